@@ -1,0 +1,25 @@
+// Stands in for libFuzzer in the everyday build: feeds every file of a corpus to the fuzz target once.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " CORPUS_DIRECTORY\n";
+        return 2;
+    }
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::absolute(argv[1]))) {
+        std::cout << entry.path().filename().string() << std::endl;
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::vector<std::uint8_t> input(std::istreambuf_iterator<char>(file), {});
+        LLVMFuzzerTestOneInput(input.data(), input.size());
+        ++count;
+    }
+    return count > 0 ? 0 : 1;
+}

@@ -1,44 +1,29 @@
-// Showing a mask of a mask file, and taking its texts, parameters, choice lists
+// Showing a mask of a mask file, and taking its texts, parameters
 // and pictures.
 #pragma once
 
 #include "framework/maskfile/current_mask.h"
 #include "framework/screen/cell.h"
 
-#include <cstdint>
-
 namespace vx {
 
 class Console;
 
-/// The list number of `rdpull` that stands for the built-in yes/no list.
-constexpr int yesNoList = 101;
-
 /// Draws mask |`number`| of the file `fileName` and makes it the current mask.
 /// Under a negative number its boxes are message boxes. A missing or damaged
 /// mask is reported on the screen; a missing file throws `os::FileError`.
-void rdmsk(Console &console, std::string_view fileName, int number);
+void rdmsk(Console& console, std::string_view fileName, int number);
 
 /// Text line `number` of the current mask: 80 characters.
-std::string msktxt(const Console &console, int number);
+std::string msktxt(const Console& console, int number);
 /// Parameter `number` of the current mask.
-int mskpar(const Console &console, int number);
+int mskpar(const Console& console, int number);
 /// Changes parameter `number` of the current mask.
-void setpar(Console &console, int number, int value);
+void setpar(Console& console, int number, int value);
 /// The window that parameters 1, 2, 4 and 5 of the current mask describe.
-MaskWindow Mxxx(const Console &console);
-
-/// Makes choice list `number` (1 to 10, or `yesNoList`; 0 does nothing) of the
-/// current mask the next field's list.
-void rdpull(Console &console, int number);
-
-/// The kind of field that a choice list serves.
-enum class ListField { Numeric, Text };
-/// Disables entry i of the next field's list for each bit i - 1 set in
-/// `entries`, and takes its hot letters away.
-void Pulloe(Console &console, ListField field, std::uint32_t entries);
+MaskWindow Mxxx(const Console& console);
 
 /// Draws the small picture that the current mask holds, from the cell `at`.
-void Lzeich(Console &console, Cell at);
+void Lzeich(Console& console, Cell at);
 
 } // namespace vx

@@ -1,0 +1,22 @@
+// How a field or a mask was left.
+#pragma once
+
+#include "framework/screen/cell.h"
+#include "platform/window/canvas.h"
+
+namespace vx {
+
+/// How the user left a field. The numbers are stored, and compared by callers.
+enum class FieldExit { Enter = 0, PageDown = 1, Up = 2, Escape = 3, Down = 4, PageUp = 5 };
+
+/// A wish to go elsewhere in the mask: a left click outside the field's list, or Alt with a letter or digit.
+struct Jump {
+    Cell cell{};           ///< of the click; row 0 for a hot key
+    window::Point pixel{}; ///< of the click
+    char hotLetter = 0;    ///< upper case, a DOS character; 0 for a click
+
+    bool isClick() const { return hotLetter == 0; }
+    bool hits(CellRect area) const { return isClick() && area.contains(cell); }
+};
+
+} // namespace vx

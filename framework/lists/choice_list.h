@@ -1,0 +1,68 @@
+// Choice lists: the entries that a field offers as a column of buttons, beside the field or as part of the mask.
+#pragma once
+
+#include "framework/maskfile/current_mask.h"
+#include "framework/screen/cell.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+/// No list shows more entries at a time; longer ones scroll.
+constexpr int maxVisibleEntries = 25;
+
+/// How a list answers the keyboard. The numbers are stored in mask files.
+enum class ListMode {
+    Proposals = 1,  ///< choose an entry, or type
+    ChooseOnly = 2, ///< typing is refused
+    Digits = 3,     ///< the digit of an entry's value chooses it at once
+    Marks = 4,      ///< Enter or a click marks and unmarks entries
+    CellsOnly = 5,  ///< nothing is drawn, but the entries' cells can be clicked
+};
+
+/// One entry. Texts are DOS bytes.
+struct ChoiceEntry {
+    std::string text{};  ///< shown on the button
+    std::string code{};  ///< what a text field receives
+    float value = 0;     ///< what a numeric field receives
+    int hotPosition = 0; ///< first highlighted character of `text`, from 1; 0 for none. Typing is matched from here.
+    int hotLength = 0;
+    bool disabled = false;
+    bool marked = false;
+    std::optional<Cell> cell{}; ///< a place of its own, instead of its line in the column
+};
+
+/// A whole list. It always holds all its entries and scrolls by itself.
+struct ChoiceList {
+    std::vector<ChoiceEntry> entries{};
+    Cell origin{}; ///< cell of the first entry; a field on this very cell is not drawn, the list stands for it
+    int width = 0;
+    int visibleCount = maxVisibleEntries;
+    int firstVisible = 0; ///< index of the first entry shown; the list scrolls on if that hides the field's value
+    ListMode mode = ListMode::Proposals;
+    bool mustMatch = false; ///< the field takes nothing but an enabled entry
+    bool inMask = false;    ///< drawn with the mask, and left on the screen
+    /// `ListMode::Marks`: told of every change of a mark, with the entry's index.
+    std::function<void(int entry, bool marked)> onMark{};
+
+    /// Sets `mode`, `mustMatch` and `inMask` from a mask file's list word: negative = in the mask, 10 added = must
+    /// match, 6 = marks.
+    void setListWord(int word);
+};
+
+/// Choice list `number` (1 to 10) of `mask`. Throws `Error` for a higher number; 0 gives an empty list.
+ChoiceList rdpull(const CurrentMask& mask, int number);
+
+/// A list for a text field: each entry shows a blank and a name, hands over that name, and has its place
+/// (from 1) as value.
+ChoiceList nameList(std::span<const std::string> names, Cell origin, int width, int visibleCount);
+
+/// Disables entry i (from 0) for every bit i that is set in `entryBits`.
+void Pulloe(ChoiceList& list, std::uint32_t entryBits);
+
+} // namespace vx

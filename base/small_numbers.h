@@ -11,30 +11,34 @@ constexpr double doubleTolerance = 1.0e-6F;
 
 /// -1, 0 or +1; 0 within `realTolerance`.
 constexpr int Ird_signReal(float x) {
-  return x >= realTolerance ? 1 : x <= -realTolerance ? -1 : 0;
+    return x >= realTolerance ? 1 : x <= -realTolerance ? -1 : 0;
 }
 /// -1, 0 or +1; 0 within `doubleTolerance`.
 constexpr int Ird_signDouble(double x) {
-  return x >= doubleTolerance ? 1 : x <= -doubleTolerance ? -1 : 0;
+    return x >= doubleTolerance ? 1 : x <= -doubleTolerance ? -1 : 0;
 }
 
 /// Whether `bit` (0 to 31, 0 the least significant) of `word` is set.
 constexpr bool Bitfunkc_test(std::int32_t word, int bit) {
-  return (static_cast<std::uint32_t>(word) >> bit & 1U) != 0;
+    return (static_cast<std::uint32_t>(word) >> bit & 1U) != 0;
 }
 constexpr bool Bitfunkc_testClear(std::int32_t word, int bit) {
-  return !Bitfunkc_test(word, bit);
+    return !Bitfunkc_test(word, bit);
 }
 /// `word` with `bit` set or cleared.
 constexpr std::int32_t Bitfunkc_set(std::int32_t word, bool set, int bit) {
-  const auto mask = static_cast<std::int32_t>(1U << bit);
-  return set ? word | mask : word & ~mask;
+    const auto mask = static_cast<std::int32_t>(1U << bit);
+    return set ? word | mask : word & ~mask;
 }
 
 /// The table row, counted from 1, whose values are the defaults of `row`: the
 /// one above, or the first itself.
-constexpr int Irz(int row) { return row == 1 ? 1 : row - 1; }
+constexpr int Irz(int row) {
+    return row == 1 ? 1 : row - 1;
+}
 /// 1 when the two are equal, else 0.
-constexpr int Irr(int a, int b) { return a == b ? 1 : 0; }
+constexpr int Irr(int a, int b) {
+    return a == b ? 1 : 0;
+}
 
 } // namespace vx

@@ -8,64 +8,64 @@ namespace vx {
 
 /// One line of a choice-list definition.
 struct ListDefinitionEntry {
-  std::string text;         ///< the line's first 50 characters
-  std::optional<int> value; ///< the value columns, when they hold a number (0
-                            ///< when the list has none)
-  std::string secondText;   ///< without a value: what a text field receives (50
-                            ///< characters)
+    std::string text;         ///< the line's first 50 characters
+    std::optional<int> value; ///< the value columns, when they hold a number (0
+                              ///< when the list has none)
+    std::string secondText;   ///< without a value: what a text field receives (50
+                              ///< characters)
 };
 
 /// A choice list as its mask defines it.
 struct ListDefinition {
-  int row = 0;
-  int column = 0;
-  int width = 0;
-  int mode = 0;
-  int valueColumns = 0; ///< first column * 100 + number of columns; 0 for none
-  std::vector<ListDefinitionEntry> entries;
+    int row = 0;
+    int column = 0;
+    int width = 0;
+    int mode = 0;
+    int valueColumns = 0; ///< first column * 100 + number of columns; 0 for none
+    std::vector<ListDefinitionEntry> entries;
 };
 
 /// Parameters 1, 2, 4 and 5 of a mask, as window masks use them.
 struct MaskWindow {
-  int firstRow = 0;
-  int lastRow = 0;
-  int firstColumn = 0;
-  int lastColumn = 0;
+    int firstRow = 0;
+    int lastRow = 0;
+    int firstColumn = 0;
+    int lastColumn = 0;
 };
 
 /// The captured group of the mask read last: the first one flagged as current,
 /// else the last one.
 class CurrentMask {
 public:
-  /// Text line `number` (1 to 24): always 80 characters, blank for any other
-  /// number.
-  std::string msktxt(int number) const;
-  /// Parameter `number` (1 to 15); 0 for any other number.
-  int mskpar(int number) const;
-  /// Changes a parameter for later readers; other numbers than 1 to 15 are
-  /// ignored.
-  void setpar(int number, int value);
-  /// Parameters 1, 2, 4 and 5.
-  MaskWindow Mxxx() const;
-  /// Choice list `number` (1 to 10). One that this mask does not define is that
-  /// of an earlier mask, or empty.
-  const ListDefinition &list(int number) const;
+    /// Text line `number` (1 to 24): always 80 characters, blank for any other
+    /// number.
+    std::string msktxt(int number) const;
+    /// Parameter `number` (1 to 15); 0 for any other number.
+    int mskpar(int number) const;
+    /// Changes a parameter for later readers; other numbers than 1 to 15 are
+    /// ignored.
+    void setpar(int number, int value);
+    /// Parameters 1, 2, 4 and 5.
+    MaskWindow Mxxx() const;
+    /// Choice list `number` (1 to 10). One that this mask does not define is that
+    /// of an earlier mask, or empty.
+    const ListDefinition& list(int number) const;
 
-  /// Starts a mask, whose groups `take` then receives in their order.
-  void begin();
-  void take(const MaskGroup &group);
-  /// Keeps the line that reports a failed reading as text line 24.
-  void noteFault(std::string_view line);
+    /// Starts a mask, whose groups `take` then receives in their order.
+    void begin();
+    void take(const MaskGroup& group);
+    /// Keeps the line that reports a failed reading as text line 24.
+    void noteFault(std::string_view line);
 
 private:
-  using Lines = std::array<std::string, maskMaxLines>;
+    using Lines = std::array<std::string, maskMaxLines>;
 
-  Lines text_;
-  Lines buffer_; // a group overwrites only as many lines as it has
-  std::array<int, maskParameterCount> parameters_{};
-  std::array<ListDefinition, maskMaxLists> lists_;
-  std::size_t listCount_ = 0;
-  bool capturing_ = true;
+    Lines text_;
+    Lines buffer_; // a group overwrites only as many lines as it has
+    std::array<int, maskParameterCount> parameters_{};
+    std::array<ListDefinition, maskMaxLists> lists_;
+    std::size_t listCount_ = 0;
+    bool capturing_ = true;
 };
 
 /// Mask `number` of the file `fileName` (a DOS path) without drawing anything:

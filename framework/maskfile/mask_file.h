@@ -16,51 +16,40 @@ constexpr int maskParameterCount = 15;
 constexpr int maskMaxLists = 10;
 
 /// What a group draws. Any other number draws nothing, like `Data`.
-enum class GroupType {
-  Data = 0,
-  Text = 1,
-  Box = 2,
-  Graphic = 3,
-  Frames = 4,
-  List = 5,
-  Table = 6
-};
+enum class GroupType { Data = 0, Text = 1, Box = 2, Graphic = 3, Frames = 4, List = 5, Table = 6 };
 
 /// One group of a mask: 15 parameters and up to 24 text lines.
 struct MaskGroup {
-  GroupType type = GroupType::Data;
-  bool current =
-      false; ///< flagged "*": the first such group becomes the current mask
-  std::array<int, maskParameterCount> parameters{};
-  std::vector<std::string> lines; ///< DOS text, each padded to 80 characters
+    GroupType type = GroupType::Data;
+    bool current = false; ///< flagged "*": the first such group becomes the current mask
+    std::array<int, maskParameterCount> parameters{};
+    std::vector<std::string> lines; ///< DOS text, each padded to 80 characters
 
-  /// Parameter `number`, counted from 1.
-  int parameter(int number) const {
-    return parameters.at(static_cast<std::size_t>(number - 1));
-  }
-  bool operator==(const MaskGroup &) const = default;
+    /// Parameter `number`, counted from 1.
+    int parameter(int number) const { return parameters.at(static_cast<std::size_t>(number - 1)); }
+    bool operator==(const MaskGroup&) const = default;
 };
 
 /// One numbered mask.
 struct MaskDefinition {
-  int number = 0;
-  std::vector<MaskGroup> groups;
+    int number = 0;
+    std::vector<MaskGroup> groups;
 
-  bool operator==(const MaskDefinition &) const = default;
+    bool operator==(const MaskDefinition&) const = default;
 };
 
 /// Why a mask could not be read to its end.
 struct MaskFault {
-  enum class Kind { NotFound, Unreadable };
-  Kind kind = Kind::NotFound;
-  int linesRead = 0; ///< good lines since the mask's number line
+    enum class Kind { NotFound, Unreadable };
+    Kind kind = Kind::NotFound;
+    int linesRead = 0; ///< good lines since the mask's number line
 };
 
 /// The groups that were read, and the fault that ended the reading early, if
 /// any.
 struct MaskReading {
-  MaskDefinition mask;
-  std::optional<MaskFault> fault;
+    MaskDefinition mask;
+    std::optional<MaskFault> fault;
 };
 
 /// Looks up mask `number` in the bytes of a mask file. Every group returned has
@@ -68,14 +57,13 @@ struct MaskReading {
 MaskReading parseMask(std::string_view file, int number);
 
 /// The bytes of a mask file that holds `masks`.
-std::string writeMaskFile(const std::vector<MaskDefinition> &masks);
+std::string writeMaskFile(const std::vector<MaskDefinition>& masks);
 
 /// What keeps `group` from being drawn or used (a place off the screen, an
 /// unknown colour ...), if anything.
-std::optional<std::string> checkMaskGroup(const MaskGroup &group);
+std::optional<std::string> checkMaskGroup(const MaskGroup& group);
 
 /// The 56-character line (DOS text) that tells the user of `fault`.
-std::string describeMaskFault(MaskFault fault, std::string_view fileName,
-                              int number);
+std::string describeMaskFault(MaskFault fault, std::string_view fileName, int number);
 
 } // namespace vx

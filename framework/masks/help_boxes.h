@@ -14,27 +14,25 @@ class Console;
 /// A number written into a help box, right-aligned in three cells of the
 /// screen.
 struct HelpNumber {
-  Cell at;
-  int value = 0;
+    Cell at;
+    int value = 0;
 };
 
 /// A character written into a help box.
 struct HelpMarker {
-  Cell at;
-  char character = ' ';
+    Cell at;
+    char character = ' ';
 };
 
 /// Message `number` in the dialog "Bemerkung".
-void Pomoc_help(Console &console, int number);
+void Pomoc_help(Console& console, int number);
 /// Message `number` in a box on the mask, with a number in it, until a key or a
 /// click.
-void Help2(Console &console, int number, HelpNumber value,
-           std::optional<HelpMarker> marker = std::nullopt);
+void Help2(Console& console, int number, HelpNumber value, std::optional<HelpMarker> marker = std::nullopt);
 /// The same with two numbers.
-void help3(Console &console, int number, HelpNumber first, HelpNumber second,
+void help3(Console& console, int number, HelpNumber first, HelpNumber second,
            std::optional<HelpMarker> marker = std::nullopt);
 /// The same with a DOS text.
-void Pomoc_helpText(Console &console, int number, Cell at,
-                    std::string_view text);
+void Pomoc_helpText(Console& console, int number, Cell at, std::string_view text);
 
 } // namespace vx

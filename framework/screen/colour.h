@@ -8,26 +8,26 @@ namespace vx {
 
 /// An index into the colour table. The numbers are stored in mask files.
 enum class Colour {
-  Text = 1,
-  Background = 2,
-  Heading = 3,
-  FieldText = 4,
-  FieldBackground = 5,
-  FieldEntered = 6, ///< text of a field that was just entered, and background
-                    ///< of the one being edited
-  ButtonText = 7,   ///< also the text of sunken boxes
-  ButtonFace = 8,
-  BevelDark = 9,
-  BevelLight = 10,
-  Outline = 11,
-  PressedText = 12,
-  PressedFace = 13,
-  Warning = 14,
-  Muted = 15,
-  Emphasis = 16,
-  PanelText = 17, ///< help boxes, title bars and raised panels
-  PanelFace = 18,
-  HotLetter = 19,
+    Text = 1,
+    Background = 2,
+    Marker = 3, ///< points to pick in a drawing
+    FieldText = 4,
+    FieldBackground = 5,
+    FieldEntered = 6, ///< text of a field that was just entered, and background
+                      ///< of the one being edited
+    ButtonText = 7,   ///< also the text of sunken boxes
+    ButtonFace = 8,
+    BevelDark = 9,
+    BevelLight = 10,
+    Outline = 11,
+    PressedText = 12,
+    PressedFace = 13,
+    Heading = 14,
+    Drawing = 15, ///< what a picture starts with
+    Emphasis = 16,
+    PanelText = 17, ///< help boxes, title bars and raised panels
+    PanelFace = 18,
+    HotLetter = 19,
 };
 
 constexpr int colourCount = 19;
@@ -35,15 +35,14 @@ constexpr int colourCount = 19;
 /// The standard colour number (0 to 15) of each role, in the order of `Colour`.
 using ColourTable = std::array<int, colourCount>;
 
-/// The table that ships in `bconf`: black on grey, white fields and panels,
-/// navy accents, dark red hot letters.
-constexpr ColourTable standardColours{0, 7, 1,  0, 15, 1, 0, 7,  8, 15,
-                                      0, 1, 15, 4, 8,  1, 1, 15, 4};
+/// The table that ships in `bconf`: black on grey, white fields, navy accents, dark red hot letters. Printed drawings
+/// use `Text`, `FieldEntered`, `BevelDark` and `PanelFace` too, so none of these may be white.
+constexpr ColourTable standardColours{0, 7, 12, 0, 15, 1, 0, 7, 8, 15, 0, 1, 15, 1, 0, 1, 1, 7, 4};
 
 /// Text colour on background colour.
 struct Ink {
-  Colour text = Colour::Text;
-  Colour background = Colour::Background;
+    Colour text = Colour::Text;
+    Colour background = Colour::Background;
 };
 
 constexpr Ink maskInk{Colour::Text, Colour::Background};

@@ -13,55 +13,51 @@ enum class RectStyle { Filled = 0, Diagonal = 1, Outline = 4 };
 
 /// Pixel offsets of a rectangle's corners from the centres of its corner cells.
 struct PixelOffsets {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
 };
 
 /// How `Lmprin` sets a text. The numbers are the print modes of the masks.
 enum class PrintMode {
-  Label = 0,  ///< the background fills the cells (also mode 2)
-  Inset = 1,  ///< the background leaves a pixel free above and below, as in a
-              ///< field (also mode 3)
-  Raised = 4, ///< inset, and set higher: an exponent
+    Label = 0,  ///< the background fills the cells (also mode 2)
+    Inset = 1,  ///< the background leaves a pixel free above and below, as in a
+                ///< field (also mode 3)
+    Raised = 4, ///< inset, and set higher: an exponent
 };
 
 /// Fills a rectangle of pixels (corners inclusive).
-void eboxf(Screen &screen, window::Rect box, Colour colour);
+void eboxf(Screen& screen, window::Rect box, Colour colour);
 /// Draws a line between two pixels.
-void Lmline(Screen &screen, window::Point from, window::Point to,
-            Colour colour);
+void Lmline(Screen& screen, window::Point from, window::Point to, Colour colour);
 /// Draws the outline of a rectangle of pixels.
-void Lmline(Screen &screen, window::Rect box, Colour colour);
+void Lmline(Screen& screen, window::Rect box, Colour colour);
 /// Draws a rectangle between the centres of two cells, its corners moved by
 /// `offsets`.
-void Lmumra(Screen &screen, Cell first, Cell last, PixelOffsets offsets,
-            Colour colour, RectStyle style);
+void Lmumra(Screen& screen, Cell first, Cell last, PixelOffsets offsets, Colour colour, RectStyle style);
 /// Fills a block of cells.
-void Lmfill(Screen &screen, CellRect area, Colour colour = Colour::Background);
+void Lmfill(Screen& screen, CellRect area, Colour colour = Colour::Background);
 
 /// Draws `text` without a background at a pixel.
-void outte68x(Screen &screen, window::Point at, std::string_view text,
-              Colour colour);
+void outte68x(Screen& screen, window::Point at, std::string_view text, Colour colour);
 /// The cell writer: `text` on its background. It never writes on the status
 /// line or outside the grid's rows.
-void Lmseti(Screen &screen, Cell at, std::string_view text, Ink ink,
-            PrintMode mode = PrintMode::Inset);
+void Lmseti(Screen& screen, Cell at, std::string_view text, Ink ink, PrintMode mode = PrintMode::Inset);
 /// Writes `text`, cut or padded to `width` cells, in the mask's colours.
-void Fnw(Screen &screen, Cell at, int width, std::string_view text);
+void Fnw(Screen& screen, Cell at, int width, std::string_view text);
 /// Writes `text`, cut or padded to `width` cells.
-void Lmprin(Screen &screen, Cell at, int width, std::string_view text,
-            Ink ink = maskInk, PrintMode mode = PrintMode::Label);
+void Lmprin(Screen& screen, Cell at, int width, std::string_view text, Ink ink = maskInk,
+            PrintMode mode = PrintMode::Label);
 
 /// Copies the image of a block of cells by whole rows and columns. The caller
 /// redraws what the move uncovers.
-void Lmscro(Screen &screen, CellRect area, int rowShift, int columnShift = 0);
+void Lmscro(Screen& screen, CellRect area, int rowShift, int columnShift = 0);
 /// Copies the image of a block of cells, with the pixel around it, half a row
 /// up: for a caption that sits on a frame.
-void liftHalfRow(Screen &screen, CellRect area);
+void liftHalfRow(Screen& screen, CellRect area);
 /// Copies the image of a rectangle of pixels so that its top-left corner lies
 /// at `to`.
-void getput_moveRect(Screen &screen, window::Rect box, window::Point to);
+void getput_moveRect(Screen& screen, window::Rect box, window::Point to);
 
 } // namespace vx

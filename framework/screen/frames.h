@@ -18,40 +18,35 @@ constexpr char thumbGlyph = static_cast<char>(254);
 enum class PanelFill { Fill, Keep };
 
 /// A sunken one-row box of `width` cells with `text`.
-void Lmtief(Screen &screen, Cell at, int width, std::string_view text);
+void Lmtief(Screen& screen, Cell at, int width, std::string_view text);
 /// A raised panel.
-void Lmphel(Screen &screen, CellRect area, PanelFill fill = PanelFill::Fill);
+void Lmphel(Screen& screen, CellRect area, PanelFill fill = PanelFill::Fill);
 /// An empty window with a double frame and a shadow.
-void Lmfens(Screen &screen, CellRect area);
+void Lmfens(Screen& screen, CellRect area);
 
 enum class TitleStyle { Raised, Plain };
 /// A title bar of `width` + 2 cells, set half a row above `at`.
-void Lmtueb(Screen &screen, Cell at, int width, std::string_view text,
-            TitleStyle style = TitleStyle::Raised);
+void Lmtueb(Screen& screen, Cell at, int width, std::string_view text, TitleStyle style = TitleStyle::Raised);
 
 enum class FaceStyle { Raised, Flat };
 /// The face of a button that is not pressed, as wide as `text`.
-void Lmknoa(Screen &screen, Cell at, std::string_view text,
-            FaceStyle style = FaceStyle::Raised);
+void Lmknoa(Screen& screen, Cell at, std::string_view text, FaceStyle style = FaceStyle::Raised);
 /// The face of a pressed button, as wide as `text`.
-void Lmknoe(Screen &screen, Cell at, std::string_view text);
+void Lmknoe(Screen& screen, Cell at, std::string_view text);
 /// Draws a button's hot `letters` over its face; `offset` is 4 pixels for the
 /// letter of a two-cell button.
-void Lmkns1(Screen &screen, Cell at, std::string_view letters, bool pressed,
-            int offset = 0);
+void Lmkns1(Screen& screen, Cell at, std::string_view letters, bool pressed, int offset = 0);
 
 /// The frame around `width` cells of a field, `margin` pixels wider on either
 /// side.
-void Lmeumr(Screen &screen, Cell at, int width, Colour colour, int margin = 0);
+void Lmeumr(Screen& screen, Cell at, int width, Colour colour, int margin = 0);
 
 /// The offsets of a table's frame (`TAB_N1`) at this screen's resolution.
-PixelOffsets tableFrameOffsets(const Screen &screen);
+PixelOffsets tableFrameOffsets(const Screen& screen);
 /// The three nested outlines of a table's frame.
-void drawTableFrame(Screen &screen, Cell first, Cell last,
-                    PixelOffsets offsets);
+void drawTableFrame(Screen& screen, Cell first, Cell last, PixelOffsets offsets);
 /// A table frame between two corner cells; with a `thumbRow`, a scroll bar in
 /// its last two columns.
-void Lmtumr(Screen &screen, Cell first, Cell last,
-            std::optional<int> thumbRow = std::nullopt);
+void Lmtumr(Screen& screen, Cell first, Cell last, std::optional<int> thumbRow = std::nullopt);
 
 } // namespace vx

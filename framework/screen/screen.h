@@ -5,92 +5,83 @@
 #include "framework/screen/cell.h"
 #include "framework/screen/colour.h"
 #include "framework/screen/mask_state.h"
-#include "platform/window/canvas.h"
+#include "framework/shell/shell.h"
 
 namespace vx {
 
-class Shell;
+/// The pixels of the cell grid, which is centred in the window.
+struct ScreenGeometry : Display {
+    int cellWidth() const { return grid.width / screenColumns; }
+    int cellHeight() const { return grid.height / screenRows; }
+    /// The top-left pixel of the first cell.
+    window::Point origin() const { return {(area.width - grid.width) / 2, (area.height - grid.height) / 2}; }
+    /// All pixels of the grid.
+    window::Rect bounds() const { return window::Rect::at(origin(), grid); }
 
-/// The pixel sizes of the window and of the cell grid, which is centred in it
-/// (`vestrix.ini`, section `Graphic`).
-struct ScreenGeometry {
-  int resolutionClass = 0; ///< 0 EGA, 1 VGA, 2 SVGA, 3 XRES, 4 ZRES
-  int xpixels = 640;
-  int ypixels = 350;
-  int gridWidth = 640;
-  int gridHeight = 350;
-
-  constexpr int cellWidth() const { return gridWidth / screenColumns; }
-  constexpr int cellHeight() const { return gridHeight / screenRows; }
-  constexpr int xOffset() const { return (xpixels - gridWidth) / 2; }
-  constexpr int yOffset() const { return (ypixels - gridHeight) / 2; }
-
-  /// The corner pixels, inclusive, of `count` cells from `first` to the right.
-  window::Rect Lmxypi(Cell first, int count = 1) const;
-  /// The corner pixels, inclusive, of a block of cells.
-  window::Rect Lmxypi(CellRect area) const;
-  /// The cell under a pixel; the nearest one for a pixel outside the grid.
-  Cell cellAt(window::Point pixel) const;
-  /// A length given for a 640 x 350 screen, in pixels of this window.
-  int dostoqw_scaleX(int x) const;
-  int dostoqw_scaleY(int y) const;
+    /// The corner pixels, inclusive, of `count` cells from `first` to the right.
+    window::Rect Lmxypi(Cell first, int count = 1) const;
+    /// The corner pixels, inclusive, of a block of cells.
+    window::Rect Lmxypi(CellRect area) const;
+    /// The cell under a pixel; the nearest one for a pixel outside the grid.
+    Cell cellAt(window::Point pixel) const;
+    /// A length given for a 640 x 350 screen, in pixels of this window.
+    int dostoqw_scaleX(int x) const;
+    int dostoqw_scaleY(int y) const;
 };
 
 /// The cell grid with its colour table and mask state. The routines that draw
 /// on it are in drawing.h, frames.h, scroll_bar.h and status_line.h.
 class Screen {
 public:
-  /// Draws nothing yet. `shell` outlives the screen.
-  Screen(Shell &shell, ScreenGeometry geometry,
-         const ColourTable &colours = standardColours);
-  Screen(const Screen &) = delete;
-  Screen &operator=(const Screen &) = delete;
+    /// Draws nothing yet. `shell` outlives the screen.
+    Screen(Shell& shell, ScreenGeometry geometry, const ColourTable& colours = standardColours);
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
 
-  Shell &shell() const { return shell_; }
-  window::Canvas &canvas() const;
-  const ScreenGeometry &geometry() const { return geometry_; }
-  MaskState &maskState() { return maskState_; }
-  const MaskState &maskState() const { return maskState_; }
+    Shell& shell() const { return shell_; }
+    window::Canvas& canvas() const;
+    const ScreenGeometry& geometry() const { return geometry_; }
+    MaskState& maskState() { return maskState_; }
+    const MaskState& maskState() const { return maskState_; }
 
-  /// The standard colour number that the table holds for `colour`; 0 for an
-  /// index outside the table.
-  int colourNumber(Colour colour) const;
+    /// The standard colour number that the table holds for `colour`; 0 for an
+    /// index outside the table.
+    int colourNumber(Colour colour) const;
 
-  /// Whether `Fnw` draws the box characters as line strokes instead of leaving
-  /// them to the font.
-  bool boxStrokes() const { return boxStrokes_; }
-  void setBoxStrokes(bool on) { boxStrokes_ = on; }
+    /// Whether `Fnw` draws the box characters as line strokes instead of leaving
+    /// them to the font.
+    bool boxStrokes() const { return boxStrokes_; }
+    void setBoxStrokes(bool on) { boxStrokes_ = on; }
 
 private:
-  Shell &shell_;
-  ScreenGeometry geometry_;
-  ColourTable colours_;
-  MaskState maskState_;
-  bool boxStrokes_ = false;
+    Shell& shell_;
+    ScreenGeometry geometry_;
+    ColourTable colours_;
+    MaskState maskState_;
+    bool boxStrokes_ = false;
 };
 
 /// The words of the mask state by number.
 enum class MaskWord {
-  Mode = 1,
-  Unused = 2,
-  EventRow = 3,
-  EventColumn = 4,
-  ClockMode = 5,
-  TargetRow = 6,
-  TargetColumn = 7,
-  ButtonOrRequest =
-      8, ///< read: the mouse button; written: the status-line request
-  MouseX = 9,
-  MouseY = 10,
+    Mode = 1,
+    Unused = 2,
+    EventRow = 3,
+    EventColumn = 4,
+    ClockMode = 5,
+    TargetRow = 6,
+    TargetColumn = 7,
+    ButtonOrRequest = 8, ///< read: the mouse button; written: the status-line request
+    MouseX = 9,
+    MouseY = 10,
 };
 
 /// Reads a word of the mask state by its number. `Screen::maskState` is the
 /// typed way.
-int Lmgpma(const Screen &screen, MaskWord word);
+int Lmgpma(const Screen& screen, MaskWord word);
 /// Writes a word of the mask state; a new clock mode shows at once.
-void Lmgpma(Screen &screen, MaskWord word, int value);
+void Lmgpma(Screen& screen, MaskWord word, int value);
 
 /// Beeps `count` times.
-void Belmsk(Screen &screen, int count = 1);
+void Belmsk(Screen& screen, int count = 1);
 
 } // namespace vx

@@ -84,6 +84,12 @@ struct Box {
     constexpr double width() const { return max.y - min.y; }
     constexpr double height() const { return max.z - min.z; }
     constexpr Point centre() const { return (min + max) / 2; }
+    constexpr bool contains(Point point) const { return meets({point, point}); }
+    /// True when the boxes have a point in common.
+    constexpr bool meets(const Box& other) const {
+        return min.y <= other.max.y && other.min.y <= max.y && min.z <= other.max.z && other.min.z <= max.z;
+    }
+    constexpr Box grownBy(double margin) const { return {min - Point{margin, margin}, max + Point{margin, margin}}; }
 
     constexpr void include(Point point) { include(Box{point, point}); }
     constexpr void include(const Box& other) {

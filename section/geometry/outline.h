@@ -1,0 +1,31 @@
+// Closed outlines of parts and elements, and the extra points that are put on their edges.
+#pragma once
+
+#include "base/geometry.h"
+
+#include <span>
+#include <vector>
+
+namespace vx {
+
+/// A closed polygon in section coordinates: the last point repeats the first.
+using Outline = std::vector<Point>;
+
+/// Points closer than this touch. Lengths are stored in single precision and typed to 0.1 mm, and
+/// 0.01 mm lies safely between the two.
+constexpr double contactTolerance = 1e-5;
+
+/// True when both coordinates differ by less than `contactTolerance`.
+bool coincide(Point first, Point second);
+
+/// The corners with the first one appended once more; empty for no corners.
+Outline closedOutline(std::vector<Point> corners);
+
+/// The outline with the midpoint of every edge inserted.
+Outline Pr_koor_midpoints(std::span<const Point> outline);
+
+/// The outline with points at 1 % and 99 % of every edge inserted, so that testing its points also
+/// tells on which side of another outline the edges leave a shared corner.
+Outline Typ_koor_densify(std::span<const Point> outline);
+
+} // namespace vx

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/screen/cell.h"
-#include "platform/window/canvas.h"
+#include "platform/window/pixels.h"
 
 namespace vx {
 

@@ -34,7 +34,7 @@ struct ScreenGeometry : Display {
 class Screen {
 public:
     /// Draws nothing yet. `shell` outlives the screen.
-    Screen(Shell& shell, ScreenGeometry geometry, const ColourTable& colours = standardColours);
+    explicit Screen(Shell& shell, const ColourTable& colours = standardColours);
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 

@@ -36,6 +36,15 @@ Outline closedOutline(std::vector<Point> corners) {
     return corners;
 }
 
+Box neverFlat(const Box& extent) {
+    const auto [min, max] = extent;
+    const bool wide = extent.width() >= contactTolerance;
+    const bool high = extent.height() >= contactTolerance;
+    if (wide)
+        return high ? extent : Box{{min.y, -max.y / 5}, {max.y, -min.y / 5}};
+    return high ? Box{{-max.z / 5, min.z}, {-min.z / 5, max.z}} : Box{{-10, -10}, {10, 10}};
+}
+
 Outline Pr_koor_midpoints(std::span<const Point> outline) {
     return subdivided(outline, {0.5});
 }

@@ -4,6 +4,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/system.h"
 
+#include <csignal>
 #include <cstdlib>
 
 namespace vx::test {
@@ -36,10 +37,26 @@ ScopedVariable::~ScopedVariable() {
     setVariable(name_, previous_);
 }
 
+FullDisk::FullDisk(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    const rlimit limit{bytes, previous_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FullDisk::~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+}
+
+void makeReadOnly(std::string_view path) {
+    fs::permissions(os::hostPath(path), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+}
+
 // The blank in the root's name keeps every test honest about quoting.
 Sandbox::Sandbox()
     : directory_(makeTemporaryDirectory()), root_(directory_ / "my home"), previousDirectory_(fs::current_path()),
-      home_("VESTRIX_HOME", root_.string()), runtime_("XDG_RUNTIME_DIR", directory_.string()) {
+      home_("VESTRIX_HOME", root_.string()) {
     fs::create_directories(root_ / "c/vestrix/p1w");
     fs::current_path(root_ / "c/vestrix/p1w");
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <sys/resource.h>
+
 namespace vx::test {
 
 /// Sets an environment variable (or removes it) and puts the old value back at its end.
@@ -19,6 +21,21 @@ private:
     const char* name_;
     std::optional<std::string> previous_;
 };
+
+/// Stands in for a full disk: while it lives, no file of this process can grow beyond `bytes`.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes = 0);
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk();
+
+private:
+    rlimit previous_{};
+};
+
+/// Takes the write permission from the file at a DOS path.
+void makeReadOnly(std::string_view path);
 
 /// A temporary $VESTRIX_HOME whose empty C:\VESTRIX\P1W\ is the current directory, for as long as it lives.
 class Sandbox {
@@ -38,7 +55,6 @@ private:
     std::filesystem::path root_;
     std::filesystem::path previousDirectory_;
     ScopedVariable home_;
-    ScopedVariable runtime_;
 };
 
 } // namespace vx::test

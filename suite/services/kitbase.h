@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include "suite/services/locking.h"
 #include "suite/services/strokes.h"
 
 #ifdef __cplusplus

@@ -1,0 +1,172 @@
+// An interactive program between its start-up and its successor.
+#include "framework/positions/program.h"
+
+#include "base/code_page.h"
+#include "framework/files/file_wrapper.h"
+#include "framework/files/path_file.h"
+#include "framework/positions/project_dialogs.h"
+#include "framework/screen/status_line.h"
+#include "platform/os/files.h"
+
+namespace vx {
+namespace {
+
+/// Programs that work on a series of plans, not on positions.
+bool isSeriesProgram(std::string_view code) {
+    return code == "K.412" || code == "K.413";
+}
+
+PathTable readPaths() {
+    if (!os::exists(pathFileName))
+        throw Error("Die Pfaddatei \"rechnen\" fehlt im Arbeitsverzeichnis.\n"
+                    "Bitte starten Sie das Programm mit dem Befehl \"vestrix\".");
+    try {
+        return Pfadx_readPathFile();
+    } catch (const NoProjectError& error) {
+        window::showMessage({"Bemerkung", error.what(), window::MessageIcon::Error});
+        endProgram();
+    }
+}
+
+ColourTable coloursOf(const PlotSettings& settings) {
+    ColourTable colours{};
+    for (int index = 0; index < colourCount; ++index)
+        colours[index] = settings.colour(index + 1);
+    return colours;
+}
+
+ChainContext chainContext(Program& program) {
+    const std::string directory = program.project().directory();
+    return {.printMode = program.print().mode(),
+            .managerName = Pronsl(program.paths(), program.identity().code).managerName,
+            .projectText = Chai30_readProjectText(ProjectCatalogue::load(padded(directory, 1).front()), directory),
+            .positionName = program.position().name,
+            .commandLinePrint = program.isCommandLinePrint()};
+}
+
+} // namespace
+
+std::optional<std::string> Invocation::soleArgument() const {
+    return arguments.size() == 1 ? std::optional(toDos(arguments.front())) : std::nullopt;
+}
+
+Program::Program(ProgramIdentity identity, Invocation invocation)
+    : identity_(std::move(identity)), invocation_(std::move(invocation)), paths_(readPaths()) {
+    if (identity_.mode != StartMode::Bare) {
+        exchangeVersion();
+        batch_ = readBatchValues(paths_);
+        requestedState_ = batch_.state;
+        print_.setMode(batch_.printMode());
+    }
+    openProject();
+    if (identity_.mode == StartMode::Full)
+        readLastPosition();
+    if (identity_.titleFromNameFile)
+        identity_.title = Pronsl(paths_, identity_.code).title;
+    headings_ = Headings::read(identity_.title, identity_.version);
+    openWindow();
+}
+
+bool Program::isCommandLinePrint() const {
+    // Only a program that opens positions takes its argument for a position's name.
+    return requestedState_ == ProgramState::PrintListing && invocation_.soleArgument() &&
+           !identity_.programFiles.empty();
+}
+
+void Program::Inialr_switchProject() {
+    paths_ = readPaths();
+    openProject();
+}
+
+void Program::useProject(std::string_view directory) {
+    paths_.Pfadx_setPath(PathGroup::Project, directory);
+    openProject();
+}
+
+void Program::exchangeVersion() {
+    const std::string path = paths_.fullName(PathGroup::Batch, programVersionFile);
+    const int record = programRecordNumber(identity_.code);
+    lockMode_ = identity_.version.empty();
+    if (lockMode_) {
+        const ProgramVersion recorded =
+            os::parseFile(path, [&](std::string_view file) { return ProgramVersion::parse(file, record); });
+        identity_.version = recorded.version;
+        identity_.date = recorded.date;
+        return;
+    }
+    const std::string before = os::readFile(path);
+    const std::string after = ProgramVersion{identity_.version, identity_.date}.write(before, record);
+    if (after != before)
+        os::replaceFile(path, after);
+}
+
+void Program::openProject() {
+    ControlFile control;
+    if (identity_.mode == StartMode::Full)
+        control = os::parseFile(paths_.fullName(PathGroup::Project, controlFileName), ControlFile::Lsteun_readSteuern);
+    project_.emplace(paths_, control);
+}
+
+void Program::readLastPosition() {
+    const std::string path = paths_.fullName(PathGroup::Project, lastPositionName);
+    try {
+        const std::optional<LastPosition> last =
+            LastPosition::Lsteun_readLposn(os::readFileIfExists(path).value_or(""));
+        if (last)
+            position_ = {
+                .name = last->name, .programCode = last->programCode, .title1 = last->title1, .title2 = last->title2};
+        else
+            os::replaceFile(path, LastPosition{}.Lsteun_writeLposn());
+    } catch (const os::FileError&) {
+        // The file only saves typing a name; a write-protected project must still start.
+    }
+}
+
+void Program::openWindow() {
+    ShellSetup setup{.title = headings_.windowTitle, .programCode = identity_.code};
+    if (isCommandLinePrint() && identity_.code != "K.413")
+        setup.batchPrintPosition = invocation_.soleArgument();
+    shell_ = iniqwwin_init(setup);
+    // Not before: setting the window up may lower the resolution in the settings file.
+    settings_ = PlotSettings::Lbconf(paths_.fullName(PathGroup::Program, "bconf"));
+    console_ = std::make_unique<Console>(*shell_, coloursOf(settings_));
+    console_->maskState().seriesProgram = isSeriesProgram(identity_.code);
+    Eas_statusLine(*console_);
+
+    if (!lockMode_)
+        for (const MenuCommand item : {MenuCommand::Help, MenuCommand::Copy, MenuCommand::Paste})
+            shell_->menufont_enableMenuItem(false, item);
+    shell_->hooks().currentProject = [this](bool switchAllowed) {
+        return currentProjectDialog(project_->directory(), switchAllowed);
+    };
+}
+
+ProgramName Pronsl(const PathTable& paths, std::string_view programCode) {
+    return os::parseFile(paths.fullName(PathGroup::Work, programNameFile), [&](std::string_view file) {
+        return ProgramName::parse(file, programRecordNumber(programCode));
+    });
+}
+
+BatchValues readBatchValues(const PathTable& paths) {
+    return BatchValues::Lstapcom_read(Openan_read(paths, PathGroup::Batch, batchValuesName));
+}
+
+void writeBatchValues(const PathTable& paths, const BatchValues& values) {
+    os::replaceFile(paths.fullName(PathGroup::Batch, batchValuesName), values.Sstapcom_write());
+}
+
+bool askTemporarySave() {
+    // When the question cannot be put, saving is the answer that loses nothing.
+    return loadResources().dialogs.empty() || runDialog(DialogId::TemporarySave, TemporarySpeichernDlg) != 0;
+}
+
+void Chai30_exitAndChain(Program& program, std::string_view next) {
+    setClockMode(program.console(), ClockMode::Loading);
+    const Successor successor = Chai30_chain(next, chainContext(program));
+    program.project().release();
+    program.shell().Endmsk();
+    program.invocation().start(successor);
+    endProgram();
+}
+
+} // namespace vx

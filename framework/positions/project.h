@@ -1,0 +1,95 @@
+// A project's positions and their files, as one user works on them. Nothing here talks to the user.
+#pragma once
+
+#include "framework/batch/batch_values.h"
+#include "framework/files/path_table.h"
+#include "framework/positions/description.h"
+#include "framework/positions/position.h"
+#include "suite/project/position_list.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vx {
+
+/// Whether a search takes positions that were only saved temporarily.
+enum class Accept { Any, Complete };
+
+/// Which way `Project::Datu` copies.
+enum class CopyDirection { ToWork, ToProject };
+
+/// How a position is stored.
+struct StoreRequest {
+    std::string version; ///< of the storing program
+    /// For a temporary save, the mask that the input has reached. The position then stays locked.
+    std::optional<int> temporaryAtMask;
+};
+
+enum class StoreOutcome {
+    Stored,
+    Renamed, ///< stored under a name of its own, because somebody else has taken the name meanwhile
+    HeldByOther,
+    ListFull,
+};
+
+/// Every call reads the position list afresh and writes single records, so that other users' work is never undone.
+/// Failures throw `os::FileError`.
+class Project {
+public:
+    /// `paths` names the project directory and the working directory; `user` is Windows text.
+    explicit Project(PathTable paths, ControlFile control = {}, std::string user = currentUserName());
+    /// Releases the position that is still held.
+    ~Project();
+    Project(const Project&) = delete;
+    Project& operator=(const Project&) = delete;
+
+    /// Ends in a backslash.
+    std::string directory() const { return paths_.Pfadx_getPath(PathGroup::Project); }
+    /// The full name of a position's file of that kind, and of the work file of that kind.
+    std::string positionFile(int number, int kind) const;
+    std::string workFile(int kind) const;
+
+    /// Every position, in the order of the list.
+    std::vector<Position> positions(Accept accept = Accept::Any) const;
+    /// The first position of that name that has one of `programCodes`; without codes, any program's.
+    std::optional<Position> Possr(std::string_view name, std::span<const std::string> programCodes = {},
+                                  Accept accept = Accept::Any) const;
+    /// A program's positions that have input and whose names fit `pattern`.
+    std::vector<Position> Posss_filter(std::string_view pattern, std::string_view programCode, Accept accept) const;
+    /// The number that a new position of that name would get; nothing when the name is taken or the list is full.
+    std::optional<int> freeNumber(std::string_view name) const;
+
+    /// Takes a listed position for this user, in place of the one held so far. False when another user holds it.
+    bool lock(const Position& position);
+    /// Gives up the position that `lock` or a temporary save took, if any. Never throws.
+    void release();
+    /// Always false for a position that is not listed yet.
+    bool isHeldByOther(const Position& position) const;
+
+    /// Copies a position's file to its work file or back. A read-only position file is refused either way.
+    void Datu(int number, int kind, CopyDirection direction) const;
+    Description description(int number) const;
+
+    /// Makes `arb1` and `arb0` the position's input and description, deletes the files that they outdate, and writes
+    /// its record. A position whose number was taken meanwhile gets another. When the input cannot be written,
+    /// nothing has changed.
+    StoreOutcome store(Position& position, const StoreRequest& request);
+    /// Writes the record of a listed position, keeping its lock, creator and dates.
+    void Plwr(const Position& position, std::string_view version) const;
+
+private:
+    std::span<const PositionRecord> addressed(const std::vector<PositionRecord>& records) const;
+    const PositionRecord& recordOf(const PositionListUpdate& list, const Position& position) const;
+    PositionRecord storedRecord(const Position& position, const StoreRequest& request) const;
+    void deleteOutdatedFiles(const Position& position) const;
+
+    PathTable paths_;
+    ControlFile control_;
+    std::string user_;
+    std::optional<int> held_;
+};
+
+} // namespace vx

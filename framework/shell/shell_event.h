@@ -45,6 +45,7 @@ constexpr int down = 80;
 constexpr int pageDown = 81;
 constexpr int insert = 82;
 constexpr int erase = 83;
+constexpr int controlRight = 116;
 } // namespace scan
 
 /// The scan code of Alt with a letter (either case; by the US layout) or a digit; 0 for any other character.
@@ -56,6 +57,10 @@ enum class MouseButtons { Moved = -1, None = 0, Left = 1, Right = 2 };
 struct MouseState {
     window::Point position;
     MouseButtons buttons = MouseButtons::None;
+    /// The left button was down before this event.
+    bool dragging = false;
+
+    bool isClick() const { return buttons == MouseButtons::Right || (buttons == MouseButtons::Left && !dragging); }
 };
 
 struct ShellEvent {

@@ -1,5 +1,5 @@
-// The path file `rechnen`, the current-project file `NAMPR.TXT` and the search
-// for a project. See docs/formats/path_file.md.
+// The path file `rechnen`, the current-project file `NAMPR.TXT` and the search for a project. See
+// docs/formats/path_file.md.
 #pragma once
 
 #include "base/error.h"
@@ -20,67 +20,61 @@ std::string projectDirectoryOf(char drive, int number);
 
 /// An entry of the path file's table of programs.
 struct ProgramEntry {
-  int number = 0;
-  std::string code; ///< five characters
+    int number = 0;
+    std::string code; ///< five characters
 };
 
 /// The records of the path file. Bytes that nobody understands are kept.
 class PathFile {
 public:
-  static constexpr int recordCount = 14;
-  static constexpr int programCount = 14;
+    static constexpr int recordCount = 14;
+    static constexpr int programCount = 14;
 
-  /// All records, no path in them.
-  PathFile();
-  /// Throws `DataError` when records are missing.
-  static PathFile parse(std::string_view bytes);
-  const std::string &write() const { return bytes_; }
+    /// All records, no path in them.
+    PathFile();
+    /// Throws `DataError` when records are missing.
+    static PathFile parse(std::string_view bytes);
+    const std::string& write() const { return bytes_; }
 
-  /// Throws `os::FileError` when the file is missing and `Error`, naming it,
-  /// when it is damaged.
-  static PathFile load(std::string_view name = pathFileName);
-  void save(std::string_view name = pathFileName) const;
+    /// Throws `os::FileError` when the file is missing and `Error`, naming it, when it is damaged.
+    static PathFile load(std::string_view name = pathFileName);
+    void save(std::string_view name = pathFileName) const;
 
-  /// The text of record 1 to 14.
-  std::string Pfadx_readPathRecord(int record) const;
-  /// Stores the first 50 characters of `text` in record 1 to 14.
-  void Pfadx_writePathRecord(int record, std::string_view text);
-  std::string entry(PathGroup group) const;
-  void Pfadx_writePathEntry(PathGroup group, std::string_view directory);
-  /// Entry 1 to 14 of the table of programs.
-  ProgramEntry Pfadx_getProgramEntry(int index) const;
+    /// The text of record 1 to 14.
+    std::string Pfadx_readPathRecord(int record) const;
+    /// Stores the first 50 characters of `text` in record 1 to 14.
+    void Pfadx_writePathRecord(int record, std::string_view text);
+    std::string entry(PathGroup group) const;
+    void Pfadx_writePathEntry(PathGroup group, std::string_view directory);
+    /// Entry 1 to 14 of the table of programs.
+    ProgramEntry Pfadx_getProgramEntry(int index) const;
 
 private:
-  std::string bytes_;
+    std::string bytes_;
 };
 
-/// The three lines of `NAMPR.TXT`; the second and third belong to other
-/// programs.
+/// The three lines of `NAMPR.TXT`; the second and third belong to other programs.
 struct CurrentProjectFile {
-  std::string directory;
-  std::string secondLine;
-  std::string thirdLine;
+    std::string directory;
+    std::string secondLine;
+    std::string thirdLine;
 
-  /// Missing lines are empty.
-  static CurrentProjectFile parse(std::string_view bytes);
-  std::string write() const;
+    /// Missing lines are empty.
+    static CurrentProjectFile parse(std::string_view bytes);
+    std::string write() const;
 };
 
-/// Makes `directory` the current project in the path file and in `NAMPR.TXT`,
-/// which is created when missing.
-void recordProject(std::string_view directory,
-                   std::string_view pathFile = pathFileName);
+/// Makes `directory` the current project in the path file and in `NAMPR.TXT`, which is created when missing.
+void recordProject(std::string_view directory, std::string_view pathFile = pathFileName);
 
-/// No drive holds a project. Shown under the caption "Bemerkung" with a stop
-/// icon; no successor is started.
+/// No drive holds a project. Shown under the caption "Bemerkung" with a stop icon; no successor is started.
 class NoProjectError : public Error {
 public:
-  NoProjectError() : Error("Kein Projekt vorhanden - Programmstop") {}
+    NoProjectError() : Error("Kein Projekt vorhanden - Programmstop") {}
 };
 
-/// Reads the path table. When the recorded project has no position list, the
-/// first project found, on the recorded drive and then on C: to Z:, takes its
-/// place and is recorded. Throws `NoProjectError` when there is none.
+/// Reads the path table. When the recorded project has no position list, the first project found, on the recorded drive
+/// and then on C: to Z:, takes its place and is recorded. Throws `NoProjectError` when there is none.
 PathTable Pfadx_readPathFile(std::string_view name = pathFileName);
 
 } // namespace vx

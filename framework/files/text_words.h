@@ -1,7 +1,6 @@
 // Blank-separated numbers in a line of fixed length.
 //
-// Words count from 1. Only a word that a blank follows counts, so pass the line
-// padded to its full length.
+// Words count from 1. Only a word that a blank follows counts, so pass the line padded to its full length.
 #pragma once
 
 #include <string>
@@ -9,20 +8,17 @@
 
 namespace vx {
 
-/// Word `number` as an integer; 0 when there is no such word. Throws
-/// `DataError` when it is no integer.
+/// Word `number` as an integer; 0 when there is no such word. Throws `DataError` when it is no integer.
 int Idp13_int(std::string_view line, int number);
 
-/// Word `number` as a real; 0 when there is no such word. Control characters
-/// separate words too. Throws `DataError` when it is no number.
+/// Word `number` as a real; 0 when there is no such word. Control characters separate words too. Throws `DataError`
+/// when it is no number.
 float Idp13_real(std::string_view line, int number);
 
-/// Replaces word `number`, if there is one, by `value`. The rest of the line
-/// moves up; the line keeps its length.
-void Idp13_replaceInt(std::string &line, int number, int value);
+/// Replaces word `number`, if there is one, by `value`. The rest of the line moves up; the line keeps its length.
+void Idp13_replaceInt(std::string& line, int number, int value);
 
-/// Puts `source`, cut or padded with blanks, into columns `first` to `last`
-/// (from 1) of `target`, which grows to fit.
-void Substr(std::string &target, int first, int last, std::string_view source);
+/// Puts `source`, cut or padded with blanks, into columns `first` to `last` (from 1) of `target`, which grows to fit.
+void Substr(std::string& target, int first, int last, std::string_view source);
 
 } // namespace vx

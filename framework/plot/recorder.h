@@ -1,5 +1,4 @@
-// A sink that keeps a drawing as plain lines and labels, for whoever wants to
-// inspect it without a screen.
+// A sink that keeps a drawing as plain lines and labels, for whoever wants to inspect it without a screen.
 #pragma once
 
 #include "framework/plot/metafile.h"
@@ -9,27 +8,26 @@
 
 namespace vx {
 
-/// Hand it to a `Plotter` as its screen. Lines and labels of all pictures add
-/// up until `clear`.
+/// Hand it to a `Plotter` as its screen. Lines and labels of all pictures add up until `clear`.
 class PlotRecorder : public Tracer {
 public:
-  PlotRecorder() = default;
-  /// The drawing that a metafile holds.
-  explicit PlotRecorder(const Metafile &metafile);
+    PlotRecorder() = default;
+    /// The drawing that a metafile holds.
+    explicit PlotRecorder(const Metafile& metafile);
 
-  /// Every line drawn, arcs as their chords, in plot units.
-  const std::vector<PlotLine> &lines() const { return lines_; }
-  const std::vector<PlotLabel> &labels() const { return labels_; }
-  /// The box around all lines; empty at the origin when there are none.
-  PlotBox extent() const;
-  void clear();
+    /// Every line drawn, arcs as their chords, in plot units.
+    const std::vector<PlotLine>& lines() const { return lines_; }
+    const std::vector<PlotLabel>& labels() const { return labels_; }
+    /// The box around all lines; empty at the origin when there are none.
+    PlotBox extent() const;
+    void clear();
 
 private:
-  void drawLine(const PlotLine &line) override { lines_.push_back(line); }
-  void drawLabel(const PlotLabel &label) override { labels_.push_back(label); }
+    void drawLine(const PlotLine& line) override { lines_.push_back(line); }
+    void drawLabel(const PlotLabel& label) override { labels_.push_back(label); }
 
-  std::vector<PlotLine> lines_;
-  std::vector<PlotLabel> labels_;
+    std::vector<PlotLine> lines_;
+    std::vector<PlotLabel> labels_;
 };
 
 } // namespace vx

@@ -38,6 +38,7 @@ private:
     window::Rect grid_;
     PlotSettings settings_;
     std::optional<StrokeFont> font_;
+    double minimumReduction_ = 0; ///< once a graphic has asked for one, it holds for the later ones too
     Plotter plotter_;
 };
 

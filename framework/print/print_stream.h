@@ -11,9 +11,9 @@ namespace vx {
 
 /// What becomes of a finished list. The numbers are stored in `STAPCOM`.
 enum class PrintMode {
-  Printer = 0, ///< a newly started viewer prints it
-  Screen = 1,  ///< it is shown, by a running viewer if there is one
-  Batch = 2,   ///< the batch program goes on
+    Printer = 0, ///< a newly started viewer prints it
+    Screen = 1,  ///< it is shown, by a running viewer if there is one
+    Batch = 2,   ///< the batch program goes on
 };
 
 /// Columns of a line that `Wprint` prints.
@@ -22,35 +22,33 @@ constexpr std::size_t printColumns = 66;
 /// All texts are DOS bytes.
 class PrintStream {
 public:
-  PrintMode mode() const { return mode_; }
-  void setMode(PrintMode mode) { mode_ = mode; }
+    PrintMode mode() const { return mode_; }
+    void setMode(PrintMode mode) { mode_ = mode; }
 
-  /// Starts a new list.
-  void restart() { records_.clear(); }
-  /// Writes the list, replacing the file. Throws `os::FileError`.
-  void save(std::string_view path) const;
+    /// Starts a new list.
+    void restart() { records_.clear(); }
+    /// Writes the list, replacing the file. Throws `os::FileError`.
+    void save(std::string_view path) const;
 
-  /// Prints `text`; more than 80 characters continue on further lines.
-  void Fnwz7(std::string_view text);
-  /// Prints the first 66 columns of `line`, padded with blanks.
-  void Wprint(std::string_view line);
-  /// Prints a line of one blank.
-  void emptyLine() { Fnwz7(" "); }
+    /// Prints `text`; more than 80 characters continue on further lines.
+    void Fnwz7(std::string_view text);
+    /// Prints the first 66 columns of `line`, padded with blanks.
+    void Wprint(std::string_view line);
+    /// Prints a line of one blank.
+    void emptyLine() { Fnwz7(" "); }
 
-  /// Writes a control record.
-  void Zeilzn(PrintCommand command, int argument = 0,
-              std::string_view text = " ");
-  /// Writes the five control records that place the metafile `name`, `rows`
-  /// lines high.
-  void placePicture(std::string_view name, int rows);
+    /// Writes a control record.
+    void Zeilzn(PrintCommand command, int argument = 0, std::string_view text = " ");
+    /// Writes the five control records that place the metafile `name`, `rows` lines high.
+    void placePicture(std::string_view name, int rows);
 
-  const PrintList &records() const { return records_; }
-  /// The text lines alone, without trailing blanks.
-  std::vector<std::string> lines() const;
+    const PrintList& records() const { return records_; }
+    /// The text lines alone, without trailing blanks.
+    std::vector<std::string> lines() const;
 
 private:
-  PrintList records_;
-  PrintMode mode_ = PrintMode::Printer;
+    PrintList records_;
+    PrintMode mode_ = PrintMode::Printer;
 };
 
 } // namespace vx

@@ -1,0 +1,148 @@
+// The path file, the current-project file and the search for a project.
+#include "framework/files/path_file.h"
+
+#include "base/bytes.h"
+#include "base/records.h"
+#include "platform/os/files.h"
+
+#include <algorithm>
+
+namespace vx {
+
+namespace {
+
+constexpr int textLength = 50;
+constexpr int recordLength = 2 + textLength;
+constexpr int firstPathRecord = 5;
+
+constexpr int firstProgramRecord = 2;
+constexpr int programsPerRecord = 7;
+constexpr int programCodeLength = 5;
+
+std::size_t offsetOf(int record) {
+    if (record < 1 || record > PathFile::recordCount)
+        throw Error("Die Pfaddatei hat keinen Satz " + std::to_string(record) + ".");
+    return static_cast<std::size_t>(record - 1) * recordLength;
+}
+
+int recordOf(PathGroup group) {
+    return firstPathRecord + std::max(static_cast<int>(group) - 1, 0);
+}
+
+bool holdsPositionList(const std::string& directory) {
+    return os::exists(directory + "PLANN");
+}
+
+/// The drive of the recorded project first; A: and B: only when it lies on them.
+std::string drivesToSearch(std::string_view recorded) {
+    std::string drives = os::driveLetters();
+    const std::string first = upperCase(recorded.substr(0, 1));
+    const bool present = !first.empty() && drives.find(first) != std::string::npos;
+    std::erase_if(drives, [](char drive) { return drive < 'C'; });
+    return present ? first + drives : drives;
+}
+
+std::string findProject(std::string_view recorded) {
+    for (const char drive : drivesToSearch(recorded))
+        for (int number = 1; number <= lastProjectNumber; ++number)
+            if (std::string directory = projectDirectoryOf(drive, number); holdsPositionList(directory))
+                return directory;
+    throw NoProjectError();
+}
+
+} // namespace
+
+std::string projectDirectoryOf(char drive, int number) {
+    return drive + (":\\VESTRIX\\W" + std::to_string(number)) + "\\D1\\";
+}
+
+PathFile::PathFile() : bytes_(std::size_t{recordCount} * recordLength, '\0') {
+    for (int record = firstPathRecord; record <= recordCount; ++record)
+        Pfadx_writePathRecord(record, "");
+}
+
+PathFile PathFile::parse(std::string_view bytes) {
+    PathFile file;
+    if (bytes.size() < file.bytes_.size())
+        throw DataError("Die Pfaddatei ist unvollständig.");
+    file.bytes_ = bytes;
+    return file;
+}
+
+PathFile PathFile::load(std::string_view name) {
+    return os::parseFile(name, parse);
+}
+
+void PathFile::save(std::string_view name) const {
+    os::replaceFile(name, bytes_);
+}
+
+std::string PathFile::Pfadx_readPathRecord(int record) const {
+    ByteReader reader(bytes_);
+    reader.seek(offsetOf(record));
+    const int length = std::clamp<int>(reader.i16(), 0, textLength);
+    return std::string(reader.raw(length));
+}
+
+void PathFile::Pfadx_writePathRecord(int record, std::string_view text) {
+    ByteWriter writer;
+    writer.i16(static_cast<std::int16_t>(std::min<std::size_t>(text.size(), textLength))).text(text, textLength);
+    bytes_.replace(offsetOf(record), recordLength, writer.bytes());
+}
+
+std::string PathFile::entry(PathGroup group) const {
+    return Pfadx_readPathRecord(recordOf(group));
+}
+
+void PathFile::Pfadx_writePathEntry(PathGroup group, std::string_view directory) {
+    Pfadx_writePathRecord(recordOf(group), directory);
+}
+
+ProgramEntry PathFile::Pfadx_getProgramEntry(int index) const {
+    if (index < 1 || index > programCount)
+        throw Error("Die Pfaddatei hat keinen Programmeintrag " + std::to_string(index) + ".");
+    ByteReader reader(bytes_);
+    reader.seek(offsetOf(firstProgramRecord + (index - 1) / programsPerRecord));
+    reader.skip(static_cast<std::size_t>((index - 1) % programsPerRecord) * (2 + programCodeLength));
+    const int number = reader.i16();
+    return {number, std::string(reader.raw(programCodeLength))};
+}
+
+CurrentProjectFile CurrentProjectFile::parse(std::string_view bytes) {
+    std::vector<std::string> lines = splitLines(bytes);
+    lines.resize(3);
+    for (std::string& line : lines)
+        line.resize(trimRight(line).size());
+    return {lines[0], lines[1], lines[2]};
+}
+
+std::string CurrentProjectFile::write() const {
+    return joinLines({directory, secondLine, thirdLine});
+}
+
+void recordProject(std::string_view directory, std::string_view pathFile) {
+    PathFile paths = PathFile::load(pathFile);
+    paths.Pfadx_writePathEntry(PathGroup::Project, directory);
+    paths.save(pathFile);
+
+    auto current = CurrentProjectFile::parse(os::readFileIfExists(currentProjectFileName).value_or(""));
+    current.directory = directory;
+    os::replaceFile(currentProjectFileName, current.write());
+}
+
+PathTable Pfadx_readPathFile(std::string_view name) {
+    const PathFile file = PathFile::load(name);
+    PathTable table;
+    for (int entry = 1; entry <= pathEntryCount; ++entry)
+        table.Pfadx_setPath(PathGroup{entry}, file.entry(PathGroup{entry}));
+    table.Pfadx_setPath(PathGroup::Program, programFolder);
+
+    if (const std::string recorded = table.Pfadx_getPath(PathGroup::Project); !holdsPositionList(recorded)) {
+        const std::string found = findProject(recorded);
+        recordProject(found, name);
+        table.Pfadx_setPath(PathGroup::Project, found);
+    }
+    return table;
+}
+
+} // namespace vx

@@ -1,0 +1,174 @@
+// The settings file `bconf`.
+#include "framework/plot/plot_settings.h"
+
+#include "base/records.h"
+#include "base/text.h"
+#include "framework/files/text_words.h"
+#include "platform/os/files.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace vx {
+
+namespace {
+
+constexpr int lineWidth = 80;
+constexpr int lastParameter = 100;
+constexpr int lastColourNumber = 15;
+
+constexpr int screenSizeLine = 2;
+constexpr int windowLine = 5;
+constexpr int colourLine = 19;
+constexpr int mouseModeLine = 20;
+constexpr int mouseStartLine = 32;
+
+/// Where a parameter stands.
+struct Place {
+    int line = 0;
+    int word = 0;
+    bool real = false;
+};
+
+/// Parameters `first` to `last` are consecutive words of one line.
+struct Run {
+    int first;
+    int last;
+    Place start;
+};
+
+constexpr Run runs[] = {
+    {1, 1, {1, 1}},    {64, 65, {2, 1, true}}, {2, 5, {3, 1}},         {66, 66, {4, 1, true}}, {6, 11, {5, 1}},
+    {12, 12, {6, 1}},  {13, 13, {7, 1}},       {77, 78, {8, 1, true}}, {14, 14, {9, 1}},       {15, 15, {10, 1}},
+    {16, 16, {11, 1}}, {17, 19, {12, 1}},      {20, 22, {13, 1}},      {23, 28, {14, 1}},      {29, 33, {15, 1}},
+    {34, 36, {16, 1}}, {63, 63, {17, 1}},      {37, 41, {18, 1}},      {42, 57, {19, 1}},      {74, 76, {19, 17}},
+    {58, 58, {20, 1}}, {59, 62, {21, 1}},      {67, 73, {30, 1}},      {86, 88, {30, 8}},      {85, 85, {33, 1}},
+};
+
+std::optional<Place> placeOf(int number) {
+    for (const Run& run : runs)
+        if (number >= run.first && number <= run.last)
+            return Place{run.start.line, run.start.word + number - run.first, run.start.real};
+    return std::nullopt;
+}
+
+void check(const PlotSettings& settings) {
+    for (int number = 1; number <= lastParameter; ++number) {
+        try {
+            settings.Uwbcx_getPar(number);
+        } catch (const DataError& error) {
+            throw DataError("Zeile " + std::to_string(placeOf(number)->line) + ": " + error.what());
+        }
+    }
+    settings.mouseStart();
+    if (settings.screenSize().x < 1 || settings.screenSize().y < 1)
+        throw DataError("Zeile 2: Breite und Höhe des Bildschirms fehlen.");
+    if (settings.rows() < 1 || settings.columns() < 1)
+        throw DataError("Zeile 5: Der Bildschirm braucht mindestens eine Zeile und eine Spalte.");
+    for (int index = 1; index <= PlotSettings::colourCount; ++index)
+        if (settings.colour(index) < 0 || settings.colour(index) > lastColourNumber)
+            throw DataError("Zeile 19: Farbnummern reichen von 0 bis 15.");
+}
+
+} // namespace
+
+PlotSettings::PlotSettings() {
+    lines_.fill(padded("", lineWidth));
+    Uwbcx_setLine(screenSizeLine, "24.0 18.0");
+    Uwbcx_setLine(3, "0 479 639 0");
+    Uwbcx_setLine(4, "   1.000");
+    Uwbcx_setLine(windowLine, "1 25 80 1 25 80");
+}
+
+PlotSettings PlotSettings::parse(std::string_view bytes) {
+    const std::vector<std::string> lines = splitLines(bytes);
+    if (lines.size() < lineCount)
+        throw DataError("Die Datei hat weniger als " + std::to_string(lineCount) + " Zeilen.");
+    PlotSettings settings;
+    for (int line = 1; line <= lineCount; ++line)
+        settings.Uwbcx_setLine(line, lines[line - 1]);
+    check(settings);
+    return settings;
+}
+
+std::string PlotSettings::write() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : lines_)
+        lines.emplace_back(isBlank(line) ? " " : trimRight(line));
+    return joinLines(lines);
+}
+
+PlotSettings PlotSettings::Lbconf(std::string_view path) {
+    PlotSettings settings = os::parseFile(path, parse);
+    settings.path_ = path;
+    return settings;
+}
+
+void PlotSettings::Sbconf() const {
+    if (!path_.empty())
+        os::replaceFile(path_, write());
+}
+
+double PlotSettings::Uwbcx_getPar(int number) const {
+    const auto place = placeOf(number);
+    if (!place)
+        return 0;
+    const std::string& line = Uwbcx_getLine(place->line);
+    return place->real ? static_cast<double>(Idp13_real(line, place->word)) : Idp13_int(line, place->word);
+}
+
+void PlotSettings::Uwbcx_setParInLine(int number, int value) {
+    if (const auto place = placeOf(number))
+        Idp13_replaceInt(lines_[place->line - 1], place->word, value);
+}
+
+const std::string& PlotSettings::Uwbcx_getLine(int line) const {
+    return lines_.at(line - 1);
+}
+
+void PlotSettings::Uwbcx_setLine(int line, std::string_view text) {
+    lines_.at(line - 1) = padded(text, lineWidth);
+}
+
+PlotPoint PlotSettings::screenSize() const {
+    const std::string& line = Uwbcx_getLine(screenSizeLine);
+    return {Idp13_real(line, 1), Idp13_real(line, 2)};
+}
+
+int PlotSettings::rows() const {
+    return Idp13_int(Uwbcx_getLine(windowLine), 5);
+}
+
+int PlotSettings::columns() const {
+    return Idp13_int(Uwbcx_getLine(windowLine), 6);
+}
+
+GraphicWindow PlotSettings::graphicWindow() const {
+    const std::string& line = Uwbcx_getLine(windowLine);
+    return {Idp13_int(line, 1), Idp13_int(line, 2), Idp13_int(line, 3), Idp13_int(line, 4)};
+}
+
+void PlotSettings::storeGraphicWindow(const GraphicWindow& window) {
+    if (window == graphicWindow())
+        return;
+    int word = 0;
+    for (const int value : {window.leftColumn, window.bottomRow, window.rightColumn, window.topRow})
+        Idp13_replaceInt(lines_[windowLine - 1], ++word, value);
+    Sbconf();
+}
+
+int PlotSettings::colour(int index) const {
+    return index >= 1 && index <= colourCount ? Idp13_int(Uwbcx_getLine(colourLine), index) : 0;
+}
+
+int PlotSettings::mouseMode() const {
+    const int mode = Idp13_int(Uwbcx_getLine(mouseModeLine), 1);
+    return mode == 0 ? 1 : mode;
+}
+
+std::array<int, 2> PlotSettings::mouseStart() const {
+    const std::string& line = Uwbcx_getLine(mouseStartLine);
+    return {Idp13_int(line, 1), Idp13_int(line, 2)};
+}
+
+} // namespace vx

@@ -1,0 +1,25 @@
+// A sink that keeps a drawing as lines and labels.
+#include "framework/plot/recorder.h"
+
+#include "base/geometry.h"
+
+namespace vx {
+
+PlotRecorder::PlotRecorder(const Metafile& metafile) {
+    play(metafile);
+}
+
+PlotBox PlotRecorder::extent() const {
+    Box box;
+    for (const PlotLine& line : lines_)
+        for (const PlotPoint end : {line.from, line.to})
+            box.include(Point{end.x, end.y});
+    return box.empty() ? PlotBox{} : PlotBox{box.min.y, box.max.y, box.min.z, box.max.z};
+}
+
+void PlotRecorder::clear() {
+    lines_.clear();
+    labels_.clear();
+}
+
+} // namespace vx

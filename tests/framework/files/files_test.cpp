@@ -1,0 +1,127 @@
+// The path file with its project search, the names of files, and the word helpers.
+#include "base/text.h"
+#include "framework/files/file_wrapper.h"
+#include "framework/files/path_file.h"
+#include "framework/files/position_names.h"
+#include "framework/files/text_words.h"
+#include "platform/os/files.h"
+#include "tests/support/sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace vx {
+namespace {
+
+class Projects : public testing::Test {
+protected:
+    void addProject(char drive, int number) {
+        std::filesystem::create_directories(sandbox_.root() / lowerCase({&drive, 1}));
+        os::createDirectories(projectDirectoryOf(drive, number));
+        os::writeFile(projectDirectoryOf(drive, number) + "PLANN", "");
+    }
+    static void record(std::string_view directory) {
+        PathFile file;
+        file.Pfadx_writePathEntry(PathGroup::Project, directory);
+        file.Pfadx_writePathEntry(PathGroup::Program, "X:\\");
+        file.save();
+    }
+
+    test::Sandbox sandbox_;
+};
+
+TEST_F(Projects, TheRecordedProjectIsTakenAndNothingWritten) {
+    addProject('C', 1);
+    addProject('C', 2);
+    record("C:\\VESTRIX\\W2\\D1\\");
+    const PathTable paths = Pfadx_readPathFile("RECHNEN");
+    EXPECT_EQ(paths.fullName(PathGroup::Project, "PLANN  "), "C:\\VESTRIX\\W2\\D1\\PLANN");
+    EXPECT_EQ(paths.Pfadx_getPath(PathGroup::Program), "\\vestrix\\p1w\\");
+    EXPECT_FALSE(os::exists("nampr.txt"));
+}
+
+TEST_F(Projects, ALostProjectIsReplacedFromItsOwnDriveFirst) {
+    addProject('C', 1);
+    addProject('D', 12);
+    addProject('D', 3);
+    record("D:\\VESTRIX\\W9\\D1\\");
+    os::writeFile("NAMPR.TXT", "old\r\nsecond  \r\nthird\r\n");
+    EXPECT_EQ(Pfadx_readPathFile().Pfadx_getPath(PathGroup::Project), "D:\\VESTRIX\\W3\\D1\\");
+    EXPECT_EQ(os::readFile("rechnen").substr(260, 52), std::string("\x11\0", 2) + padded("D:\\VESTRIX\\W3\\D1\\", 50));
+    EXPECT_EQ(os::readFile("nampr.txt"), "D:\\VESTRIX\\W3\\D1\\\r\nsecond\r\nthird\r\n");
+}
+
+TEST_F(Projects, TheSearchSkipsFloppyDrivesAndMayFindNothing) {
+    addProject('A', 1);
+    record("");
+    EXPECT_THROW(Pfadx_readPathFile(), NoProjectError);
+    addProject('E', 12);
+    EXPECT_EQ(Pfadx_readPathFile().Pfadx_getPath(PathGroup::Project), "E:\\VESTRIX\\W12\\D1\\");
+}
+
+TEST_F(Projects, AMissingOrShortPathFileIsNamed) {
+    const auto namesTheFile = testing::ThrowsMessage<os::FileError>(testing::HasSubstr("rechnen"));
+    EXPECT_THAT([] { Pfadx_readPathFile(); }, namesTheFile);
+    os::writeFile("rechnen", std::string(300, ' '));
+    EXPECT_THAT([] { Pfadx_readPathFile(); }, namesTheFile);
+}
+
+TEST_F(Projects, ALongNameIsNeverCut) {
+    PathTable paths;
+    paths.Pfadx_setPath(PathGroup::Project, "C:\\" + std::string(58, 'd') + "\\");
+    os::createDirectories(paths.Pfadx_getPath(PathGroup::Project));
+    Openan_write(paths, PathGroup::Project, "dat0001.001", "input");
+    Openan_write(paths, PathGroup::Project, "dat0001.003", "list");
+    Openan_delete(paths, PathGroup::Project, "dat0001.003");
+    EXPECT_EQ(Openan_read(paths, PathGroup::Project, "dat0001.001"), "input");
+    EXPECT_EQ(Openan_readOptional(paths, PathGroup::Project, "dat0001.003"), std::nullopt);
+}
+
+TEST(PathFile, CutsPathsAtFiftyAndReadsTheProgramTable) {
+    std::string bytes = PathFile().write();
+    bytes.replace(2 * 52 + 7, 7, std::string("\x05\0K.503", 7));
+    PathFile file = PathFile::parse(bytes);
+    EXPECT_EQ(file.Pfadx_getProgramEntry(9).number, 5);
+    EXPECT_EQ(file.Pfadx_getProgramEntry(9).code, "K.503");
+    file.Pfadx_writePathRecord(7, std::string(60, 'x'));
+    EXPECT_EQ(file.Pfadx_readPathRecord(7), std::string(50, 'x'));
+    EXPECT_EQ(file.Pfadx_readPathRecord(8), "");
+}
+
+TEST(OutputFiles, CountFrom101AndNeverBecomeAWildcardOrADataFile) {
+    PathTable paths;
+    paths.Pfadx_setPath(PathGroup::Project, "C:\\P\\");
+    std::int16_t counter = 0;
+    EXPECT_EQ(Pofnz(paths, 7, counter).name, "dat0007.101");
+    EXPECT_EQ(Pofnz(paths, 7, counter).path, "C:\\P\\dat0007.102");
+    counter = 0;
+    EXPECT_EQ(Pofnz(paths, 7, counter, OutputCounter::BatchRun).name, "dat0007.102");
+    for (const int spent : {899, -100}) {
+        counter = static_cast<std::int16_t>(spent);
+        EXPECT_THROW(Pofnz(paths, 7, counter), Error);
+        EXPECT_EQ(counter, spent);
+    }
+    EXPECT_THROW(Posnsr(10000, 1), Error);
+}
+
+TEST(Words, CountOnlyWhenABlankFollows) {
+    EXPECT_EQ(Idp13_int("12 345 6", 2), 345);
+    EXPECT_EQ(Idp13_int("12 345 6", 3), 0);
+    EXPECT_EQ(Idp13_int("  12 345 -6 ", 3), -6);
+    EXPECT_EQ(Idp13_real("2.5\t25 ", 1), 2.5F);
+    EXPECT_EQ(Idp13_real("2.5\t25 ", 2), 25.0F);
+    EXPECT_THROW(Idp13_int("1 x ", 2), DataError);
+}
+
+TEST(Words, AreRewrittenWithinTheLine) {
+    std::string line = "10 5 7     ";
+    Idp13_replaceInt(line, 2, 123);
+    EXPECT_EQ(line, "10 123 7   ");
+    Idp13_replaceInt(line, 1, 9);
+    Idp13_replaceInt(line, 4, 1);
+    EXPECT_EQ(line, "9 123 7    ");
+    Substr(line, 3, 7, "ab");
+    EXPECT_EQ(line, "9 ab       ");
+}
+
+} // namespace
+} // namespace vx

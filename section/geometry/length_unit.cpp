@@ -32,6 +32,14 @@ double lengthFactor(LengthUnit unit) {
     return rowOf(unit).factor;
 }
 
+float shownLength(float metres, LengthUnit unit) {
+    return static_cast<float>(metres * lengthFactor(unit));
+}
+
+float storedLength(float typed, LengthUnit unit) {
+    return static_cast<float>(typed / lengthFactor(unit));
+}
+
 std::string_view lengthFieldFormat(LengthUnit unit) {
     return rowOf(unit).fieldFormat;
 }

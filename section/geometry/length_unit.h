@@ -14,6 +14,10 @@ enum class LengthUnit : std::int32_t { Millimetre = 1, Centimetre = 2, Metre = 3
 /// Shown length per stored metre: 1000, 100 or 1.
 double lengthFactor(LengthUnit unit);
 
+/// A stored length as a field shows it, and a typed one as it is stored.
+float shownLength(float metres, LengthUnit unit);
+float storedLength(float typed, LengthUnit unit);
+
 /// The format of an eight-column length field, exact to 0.1 mm: "f8.1", "f8.2" or "f8.4".
 std::string_view lengthFieldFormat(LengthUnit unit);
 

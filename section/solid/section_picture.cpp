@@ -1,0 +1,57 @@
+// Extents and picture of a solid section.
+#include "section/solid/section_picture.h"
+
+#include "framework/screen/drawing.h"
+#include "section/geometry/outline.h"
+#include "section/solid/dimension_chains.h"
+#include "section/solid/part_picture.h"
+
+namespace vx {
+
+Box Qs_m2aze_extents(const SolidSection& section) {
+    Box box;
+    for (const SolidPart& part : section.parts)
+        box = Dic_deck_partBox(box, part, part.insertion.point());
+    const bool wide = box.width() > contactTolerance;
+    const bool high = box.height() > contactTolerance;
+    if (wide && high)
+        return box;
+    if (wide)
+        return {{box.min.y, -box.max.y / 5}, {box.max.y, -box.min.y / 5}};
+    if (high)
+        return {{-box.max.z / 5, box.min.z}, {-box.min.z / 5, box.max.z}};
+    return {{-10, -10}, {10, 10}};
+}
+
+void Qs_m2aze_drawSection(Plotter& plotter, const SolidSection& section, LengthUnit unit, Point shift) {
+    std::vector<Point> vertices;
+    for (const SolidPart& part : section.parts) {
+        const Point origin = part.insertion.point() + shift;
+        drawPart(plotter, part, origin);
+        const std::vector<Point> ofPart = chainVertices(part, origin);
+        vertices.insert(vertices.end(), ofPart.begin(), ofPart.end());
+    }
+    dic_mass_draw(plotter, vertices, unit);
+}
+
+void drawSectionPicture(Plotter& plotter, const PictureFrame& frame, const SolidSection& section, LengthUnit unit,
+                        std::string_view metafile) {
+    if (!Fenster(plotter, frame, pictureBox(Qs_m2aze_extents(section)), ChainRoom::Reserved, metafile))
+        return;
+    Qs_m2aze_drawSection(plotter, section, unit);
+    Qs_zeihl_axes(plotter);
+}
+
+void drawSectionPanel(Screen& screen, Plotter& plotter, const SolidSection& section, LengthUnit unit) {
+    clearPanel(screen, {2, 38}, {19, 77});
+    drawSectionPicture(plotter, Winini(37, 2, 6, 2, ViewportKind::Mask), section, unit);
+}
+
+void clearPanel(Screen& screen, Cell first, Cell last) {
+    const ScreenGeometry& geometry = screen.geometry();
+    const PixelOffsets margin{geometry.dostoqw_scaleX(-4), geometry.dostoqw_scaleY(-5), geometry.dostoqw_scaleX(2),
+                              geometry.dostoqw_scaleY(6)};
+    Lmumra(screen, first, last, margin, Colour::Background, RectStyle::Filled);
+}
+
+} // namespace vx

@@ -43,10 +43,10 @@ struct SolidPart {
     SolidShape shape = SolidShape::FreePolygon;
     /// The centre of a circle, ring or regular polygon, the origin of a free polygon's points, and
     /// the upper left corner of the bounding box of every other shape.
-    StoredPoint insertion;
+    StoredPoint insertion{};
     Material material = Material::Concrete;
     /// The free polygon's points, at most `maxPolygonPoints`. The record pads them with zeros.
-    std::vector<StoredPoint> points;
+    std::vector<StoredPoint> points{};
     /// The record's spare word: kept, never used.
     std::int32_t spare = 0;
     /// D1 to D14, D1 at index 0.
@@ -70,9 +70,9 @@ struct SolidPart {
 struct SolidSection {
     /// The record's first word: kept, never used.
     std::int32_t header = 0;
-    FixedText<16> name;
+    FixedText<16> name{};
     /// At most `maxSolidParts`. Masks and lists number them from 1.
-    std::vector<SolidPart> parts;
+    std::vector<SolidPart> parts{};
 
     bool operator==(const SolidSection&) const = default;
 };

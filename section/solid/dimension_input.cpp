@@ -45,7 +45,8 @@ void printCaptions(const PartWindow& window) {
     default:
         Dic_rech_unitLine(window);
         for (const ShapeField& field : describe(window.part.shape).fields)
-            printMaskLine(console, field.dimension + 1, {field.row, field.column - field.labelOffset}, field.labelLength);
+            printMaskLine(console, field.dimension + 1, {field.row, field.column - field.labelOffset},
+                          field.labelLength);
     }
 }
 
@@ -81,7 +82,8 @@ NumberItem dimensionItem(const PartWindow& window, int index) {
         }
         return follow(window.console, complaint);
     };
-    item.routes = {{FieldExit::PageUp, field.pageUp == ShapeField::PageUp::Check ? Next::finish() : Next::pageButton()}};
+    item.routes = {
+        {FieldExit::PageUp, field.pageUp == ShapeField::PageUp::Check ? Next::finish() : Next::pageButton()}};
     return item;
 }
 

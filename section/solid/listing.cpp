@@ -110,7 +110,8 @@ void listSectionPicture(PrintStream& stream, Plotter& plotter, const SolidSectio
     stream.Zeilzn(PrintCommand::KeepTogether, pictureRows + 3);
     stream.Zeilzn(PrintCommand::Heading, 0, loadMask(maskFile, pictureMask).msktxt(1).substr(0, headingLength));
     stream.emptyLine();
-    drawSectionPicture(plotter, Winini(0, 0, screenRows - pictureRows, 0, ViewportKind::List), section, unit, file.path);
+    drawSectionPicture(plotter, Winini(0, 0, screenRows - pictureRows, 0, ViewportKind::List), section, unit,
+                       file.path);
     plotter.Metend();
     stream.placePicture(file.name, pictureRows);
 }

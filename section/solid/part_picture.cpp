@@ -84,7 +84,8 @@ std::vector<Point> chainVertices(const SolidPart& part, Point origin) {
 
 Box Dic_deck_partBox(Box box, const SolidPart& part, Point origin) {
     const bool inCircle = part.shape == SolidShape::RegularPolygon;
-    box.include(boundingBox(inCircle ? shifted(squaresAround({part.dimension(2)}), origin) : chainVertices(part, origin)));
+    box.include(
+        boundingBox(inCircle ? shifted(squaresAround({part.dimension(2)}), origin) : chainVertices(part, origin)));
     if (box.width() < leastSize && box.height() < leastSize)
         box = boundingBox(squaresAround({1.0}));
     box.include(Point{});

@@ -18,8 +18,9 @@ StoredPoint& pointAt(const PartWindow& window, int row) {
 }
 
 NumberColumn coordinateColumn(const PartWindow& window, int column, float StoredPoint::*coordinate) {
-    return {.field = window.lengthField({0, column}),
-            .value = [&window, coordinate](int row) { return shownLength(pointAt(window, row).*coordinate, window.unit); }};
+    return {.field = window.lengthField({0, column}), .value = [&window, coordinate](int row) {
+                return shownLength(pointAt(window, row).*coordinate, window.unit);
+            }};
 }
 
 NumberColumn yColumn(const PartWindow& window, int column) {

@@ -15,9 +15,9 @@ TEST(PointInPolygon, TellsInsideOutsideEdgeAndVertex) {
     using enum PointPosition;
     const Outline angle = closedOutline({{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {0, 2}});
     const std::pair<Point, PointPosition> cases[] = {
-        {{0.5, 0.5}, Inside},      {{0.5, 1}, Inside},        {{1.5, 0.5}, Outside}, {{-1, 1}, Outside},
-        {{1.5, 0}, Outside},       {{3, 2}, Outside},         {{1, 0.5}, OnEdge},    {{2.000009, 1.5}, OnEdge},
-        {{2.00002, 1.5}, Outside}, {{1.99998, 1.5}, Inside},  {{1, 1}, AtVertex},    {{-0.000005, 0}, AtVertex},
+        {{0.5, 0.5}, Inside},      {{0.5, 1}, Inside},       {{1.5, 0.5}, Outside}, {{-1, 1}, Outside},
+        {{1.5, 0}, Outside},       {{3, 2}, Outside},        {{1, 0.5}, OnEdge},    {{2.000009, 1.5}, OnEdge},
+        {{2.00002, 1.5}, Outside}, {{1.99998, 1.5}, Inside}, {{1, 1}, AtVertex},    {{-0.000005, 0}, AtVertex},
     };
     const Outline reversed(angle.rbegin(), angle.rend());
     for (const auto& [point, position] : cases) {

@@ -31,7 +31,7 @@ bool scanValue(std::string_view& text, int& value);
 
 /// Scans the values from left to right and ignores the rest of the line; false if it yields too few.
 template <class... Values>
-bool scanValues(std::string_view line, Values&... values) {
+bool scanValues([[maybe_unused]] std::string_view line, Values&... values) {
     return (scanValue(line, values) && ...);
 }
 

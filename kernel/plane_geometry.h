@@ -10,6 +10,19 @@ namespace vx::kernel {
 /// Lengths (metres) and angles (degrees) that differ by less than this are the same.
 constexpr double tolerance = 1e-8;
 
+/// The sum-and-difference device: rounds both values to the precision of their sum, so that one which is mere
+/// rounding noise beside the other becomes 0.
+constexpr Point withoutNoise(Point pair) {
+    const double sum = pair.y + pair.z;
+    const double y = sum - pair.z;
+    return {y, sum - y};
+}
+
+/// `vector` turned by a right angle, from y towards z.
+constexpr Point normalOf(Point vector) {
+    return {-vector.z, vector.y};
+}
+
 /// The unit vector (cos, sin) of an angle in degrees; exact along the axes.
 Point unitVector(double degrees);
 

@@ -31,6 +31,9 @@ std::string writeResultsHeader(const ResultsHeader& header);
 /// The header at the start of `file`; its words are not checked. Throws `DataError` if the file is too short.
 ResultsHeader parseResultsHeader(std::string_view file);
 
+/// Whether every value of `result` is finite in single precision.
+bool fitsResultsFile(const SectionResult& result);
+
 /// The header that describes `result`, without stresses.
 ResultsHeader thinHeader(const SectionResult& result, const calcErrorRecord& error);
 
@@ -38,7 +41,7 @@ ResultsHeader thinHeader(const SectionResult& result, const calcErrorRecord& err
 std::string writeThinBlock(const SectionResult& result);
 
 /// The values and plates of a whole results `file`. Throws `DataError` if its header does not describe a thin-walled
-/// block, the block is incomplete or a value is not finite.
+/// block, the block is incomplete or a value of a successful computation is not finite.
 SectionResult parseThinBlock(std::string_view file);
 
 } // namespace vx::kernel

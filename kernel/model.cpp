@@ -1,0 +1,34 @@
+// Placing pieces into the section model.
+#include "kernel/model.h"
+
+namespace vx::kernel {
+
+void Model::add(const Model& piece, const Placement& placement, std::size_t part) {
+    for (Element element : piece.elements) {
+        element.centroid = placement.placed(element.centroid);
+        element.angle += placement.angle();
+        elements.push_back(element);
+    }
+    for (const auto& [centre, semiAxes] : piece.nodes)
+        nodes.push_back({placement.placed(centre), {placement.turned(semiAxes[0]), placement.turned(semiAxes[1])}});
+    for (CentrePlate plate : piece.plates) {
+        plate.ends = {placement.placed(plate.ends[0]), placement.placed(plate.ends[1])};
+        plate.angle += placement.angle();
+        plate.axis = placement.turned(plate.axis);
+        plate.part = part;
+        plates.push_back(plate);
+    }
+}
+
+Model rectangle(double width, double thickness) {
+    const double area = width * thickness;
+    Model piece;
+    piece.elements = {
+        {.A = area, .Ay = area, .Iy = area * thickness * thickness / 12, .Iz = area * width * width / 12}};
+    piece.plates = {plateAlongY(width / 2, -width / 2, 0, thickness)};
+    for (const Point corner : piece.plates.front().corners())
+        piece.nodes.push_back({corner});
+    return piece;
+}
+
+} // namespace vx::kernel

@@ -1,0 +1,105 @@
+// The sectorial coordinate of an open section, and the shear centre that follows from it.
+#include "kernel/plate_ends.h"
+#include "kernel/stages.h"
+
+#include <algorithm>
+
+namespace vx::kernel {
+namespace {
+
+double meanOf(const SectionResult& result, EndValues quantity) {
+    double sum = 0;
+    for (const resultPlate& plate : result.plates)
+        sum += quantity.integral(plate);
+    return sum / result.Acl;
+}
+
+void subtract(SectionResult& result, EndValues quantity, double amount) {
+    for (resultPlate& plate : result.plates)
+        for (const int end : {0, 1})
+            quantity.at(plate, end) -= amount;
+}
+
+void centreLineValues(SectionResult& result) {
+    for (const resultPlate& plate : result.plates)
+        result.Acl += plate.thickness * plate.width;
+    const Point centroid = withoutNoise({meanOf(result, yValues), meanOf(result, zValues)});
+    result.sycl = centroid.y;
+    result.szcl = centroid.z;
+    subtract(result, yValues, centroid.y);
+    subtract(result, zValues, centroid.z);
+
+    result.Iycl = productIntegral(result.plates, zValues, zValues);
+    result.Izcl = productIntegral(result.plates, yValues, yValues);
+    const double product = productIntegral(result.plates, yValues, zValues);
+    result.Iyzcl = withoutNoise({product, std::min(result.Iycl, result.Izcl)}).y;
+    result.iycl = std::sqrt(result.Iycl / result.Acl);
+    result.izcl = std::sqrt(result.Izcl / result.Acl);
+    result.ipcl = std::hypot(result.iycl, result.izcl);
+}
+
+/// A plate, and the end at which a walk through the tree enters it.
+struct Entry {
+    std::size_t plate;
+    int end;
+};
+
+Entry firstFreeEnd(const PlateNetwork& network) {
+    for (std::size_t plate = 0;; ++plate)
+        for (const int end : {0, 1})
+            if (network.platesAt[network.jointsOf[plate][end]].size() == 1)
+                return {plate, end};
+}
+
+/// The levers, and the sectorial coordinate with the centroid as its pole, a mean of 0 and the opposite sign.
+void sweepAboutCentroid(const PlateNetwork& network, SectionResult& result) {
+    for (std::vector<Entry> waiting{firstFreeEnd(network)}; !waiting.empty();) {
+        const Entry entry = waiting.back();
+        waiting.pop_back();
+        resultPlate& plate = result.plates[entry.plate];
+        const Point from = endPoint(plate, entry.end);
+        const Point to = endPoint(plate, 1 - entry.end);
+        const double lever = cross(from, to - from) / distance(from, to);
+        plate.lever = sameLength(lever, 0) ? 0 : lever;
+        const double omega = omegaValues.at(plate, entry.end) - plate.lever * plate.width;
+        const std::size_t joint = network.jointsOf[entry.plate][1 - entry.end];
+        for (const std::size_t next : network.platesAt[joint]) {
+            const int end = network.endAt(next, joint);
+            omegaValues.at(result.plates[next], end) = omega;
+            if (next != entry.plate)
+                waiting.push_back({next, end});
+        }
+    }
+    subtract(result, omegaValues, meanOf(result, omegaValues));
+}
+
+void shearCentre(SectionResult& result) {
+    const double determinant = result.Izcl * result.Iycl - result.Iyzcl * result.Iyzcl;
+    const double polar = result.Iycl + result.Izcl;
+    if (determinant <= relativeNoise * polar * polar)
+        return; // all plates lie on one line
+    const auto [Jy, Jz] = withoutNoise(
+        {productIntegral(result.plates, omegaValues, yValues), productIntegral(result.plates, omegaValues, zValues)});
+    const auto rounded = [](double coordinate) {
+        constexpr double step = 0.0001; // so that a symmetric section gets an exact 0
+        return std::floor((coordinate + step / 2) / step) * step;
+    };
+    result.ym = rounded((result.Iyzcl * Jy - Jz * result.Izcl) / determinant);
+    result.zm = rounded((result.Iycl * Jy - result.Iyzcl * Jz) / determinant);
+}
+
+} // namespace
+
+void shearCentreAndWarping(const PlateNetwork& network, SectionResult& result) {
+    centreLineValues(result);
+    sweepAboutCentroid(network, result);
+    shearCentre(result);
+    for (resultPlate& plate : result.plates) {
+        for (const int end : {0, 1}) {
+            double& omega = omegaValues.at(plate, end);
+            omega = cross(endPoint(plate, end), {result.ym, result.zm}) - omega;
+        }
+    }
+}
+
+} // namespace vx::kernel

@@ -24,7 +24,8 @@ constexpr int failureStatus = 1;
     throw ProgramEnd{status};
 }
 
-/// Runs a program and returns its exit status. A `vx::Error` that escapes is shown under "Fehler" and is a failure.
+/// Runs a program in the program folder and returns its exit status. A `vx::Error` that escapes is shown under
+/// "Fehler" and is a failure.
 int runProgram(const std::function<void()>& program);
 
 } // namespace vx

@@ -55,6 +55,12 @@ public:
         return reinterpret_cast<Signature*>(symbol(name));
     }
 
+    /// The exported constant, or null.
+    template <typename Type>
+    const Type* constant(const char* name) const {
+        return static_cast<const Type*>(symbol(name));
+    }
+
 private:
     explicit SharedLibrary(std::shared_ptr<void> handle) : handle_(std::move(handle)) {}
     void* symbol(const char* name) const;

@@ -88,7 +88,6 @@ public:
 private:
     Rect bounds() const { return Rect::at({}, size_); }
     Rect toDevice(Rect area) const;
-    void paint(Rect area, Colour colour);
     void stroke(Point from, Point to, Pen pen);
     void paintCharacter(Point cellTopLeft, char32_t character, Colour colour);
     void noteChange(Rect area);

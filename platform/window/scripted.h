@@ -10,8 +10,10 @@
 
 #include <deque>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +47,8 @@ struct DialogRecord {
     Rect covered;
     std::shared_ptr<Canvas> canvas;
     bool open = true;
+    /// Whether the program has waited for an answer.
+    bool modal = false;
 
     /// The title, the controls' texts and the text on the canvas, one to a line.
     std::string text() const;
@@ -103,7 +107,7 @@ public:
 
     /// Call after the program has returned: runs the looks that are left, and throws if input is left too.
     void finish();
-    /// Steps not yet played.
+    /// Keys, clicks and answers not yet played.
     std::size_t pendingSteps() const;
 
     // What the program showed. All of it outlives the window.
@@ -125,7 +129,7 @@ public:
     const std::vector<Message>& messages() const { return messages_; }
     /// Every dialog so far, oldest first.
     const std::deque<DialogRecord>& dialogs() const { return dialogs_; }
-    /// The newest open dialog; throws `ScriptError` when there is none.
+    /// The newest open modal dialog; throws `ScriptError` when there is none.
     const DialogRecord& dialog() const;
     const std::vector<DocumentRecord>& documents() const { return documents_; }
     int beeps() const { return beeps_; }
@@ -157,13 +161,16 @@ private:
     struct Step;
 
     ScriptedBackend& add(Step step);
+    void addRandomInput(const std::shared_ptr<std::mt19937>& dice, int count);
     void runLooks();
     Step nextInput(const Canvas* inFront);
+    const TextGrid& grid() const { return canvas().grid(); }
     const DialogRecord* openDialog() const;
     std::string report(std::string_view problem) const;
 
-    std::vector<Step> steps_; // the next one last
-    std::size_t insertAt_ = 0;
+    std::list<Step> steps_;
+    std::list<Step>::iterator insertAt_; // the end, except while a look runs
+    std::deque<Event> passedOver_;       // what happened to the main window while a dialog waited
     std::shared_ptr<Canvas> canvas_;
     std::string title_;
     bool windowVisible_ = false;

@@ -41,6 +41,9 @@ enum class MenuCommand {
 
 /// The string that is the title of the frame window.
 constexpr int frameTitleString = 4000;
+/// The message strings that say that somebody else is working on a position.
+constexpr int positionLockedText = 20171;
+constexpr int positionLockedCaption = 20173;
 /// The icon of programs that have none of their own.
 constexpr int defaultIconGroup = 107;
 
@@ -56,7 +59,7 @@ struct IconResource {
     window::Icon icon;
 };
 
-/// What dlgpack exports, as the data symbol `dlgpack_resources`.
+/// What a resource library exports, as the data symbol `resource_pack`.
 struct ResourcePack {
     std::span<const window::DialogTemplate> dialogs;
     std::span<const window::Menu> frameMenu;
@@ -71,8 +74,12 @@ const ResourcePack& loadResources();
 std::unique_ptr<window::Dialog> createDialog(DialogId id);
 /// Empty when there is no such string.
 std::string_view loadString(int id);
+/// A text of the message-string library msgtab32e; empty when the text or the library is missing.
+std::string_view loadMessageString(int id);
 std::optional<window::Icon> loadIcon(int group);
-/// The icon of the program with that index (its number less 64).
+/// The index of the program whose number, such as "503", begins the text.
+int programIndexOf(std::string_view programNumber);
+/// The icon of the program with that index.
 std::optional<window::Icon> loadProgramIcon(int programIndex);
 
 } // namespace vx

@@ -36,11 +36,13 @@ struct MaskState {
                          ///< key's scan code, -1 once consumed
     StatusRequest statusRequest = StatusRequest::Draw;
     ClockMode clockMode = ClockMode::Time;
-    int clockStamp = -1;        ///< what the clock field showed last; -1 has it drawn anew
+    int clockStamp = -1;        ///< what the clock field showed last
     bool seriesProgram = false; ///< the status line says "Plan Nr." instead of "Position"
 
     /// Whether a click or hot key waits to be served.
     bool eventPending() const { return mode > MaskMode::Normal; }
+    /// Has the next `Lmtime` draw the clock, whatever it showed last.
+    void forgetClock() { clockStamp = -1; }
 };
 
 /// Result of a mouse hit test.

@@ -9,8 +9,17 @@
 
 namespace vx {
 
+/// One value for each resolution class.
+template <typename Value>
+using PerResolution = std::array<Value, 5>;
+
 /// The pixels of the cell grid, which is centred in the window.
 struct ScreenGeometry : Display {
+    bool hasKnownResolution() const { return resolutionClass >= 0 && resolutionClass < std::ssize(PerResolution<int>{}); }
+    /// The value for this resolution class; an unknown class looks like the first.
+    template <typename Value>
+    const Value& pick(const PerResolution<Value>& values) const { return values[hasKnownResolution() ? resolutionClass : 0]; }
+
     int cellWidth() const { return grid.width / screenColumns; }
     int cellHeight() const { return grid.height / screenRows; }
     /// The top-left pixel of the first cell.
@@ -21,7 +30,7 @@ struct ScreenGeometry : Display {
     /// The corner pixels, inclusive, of `count` cells from `first` to the right.
     window::Rect Lmxypi(Cell first, int count = 1) const;
     /// The corner pixels, inclusive, of a block of cells.
-    window::Rect Lmxypi(CellRect area) const;
+    window::Rect Lmxypi(CellRect cells) const;
     /// The cell under a pixel; the nearest one for a pixel outside the grid.
     Cell cellAt(window::Point pixel) const;
     /// A length given for a 640 x 350 screen, in pixels of this window.

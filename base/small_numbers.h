@@ -31,8 +31,7 @@ constexpr std::int32_t Bitfunkc_set(std::int32_t word, bool set, int bit) {
     return set ? word | mask : word & ~mask;
 }
 
-/// The table row, counted from 1, whose values are the defaults of `row`: the
-/// one above, or the first itself.
+/// The table row, counted from 1, whose values are the defaults of `row`: the one above, or the first itself.
 constexpr int Irz(int row) {
     return row == 1 ? 1 : row - 1;
 }

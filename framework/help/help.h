@@ -1,5 +1,4 @@
-// The help window: numbered texts and pictures from a pair of help files
-// (docs/formats/help.md).
+// The help window: numbered texts and pictures from a pair of help files (docs/formats/help.md).
 #pragma once
 
 #include "framework/screen/screen.h"
@@ -10,8 +9,7 @@ namespace vx {
 
 /// The help of a field, or a numbered message. 0 stands for none.
 struct HelpTopic {
-    int text = 0; ///< positive: shown across the foot of the screen; negative: in
-                  ///< the window its record names
+    int text = 0; ///< positive: shown across the foot of the screen; negative: in the window its record names
     int graphic = 0;
 
     bool empty() const { return text == 0 && graphic == 0; }
@@ -24,8 +22,7 @@ enum class HelpMode {
     GraphicOnly = 2 ///< only the picture, on the mask
 };
 
-/// Shows `topic` from the help files `base`.num and `base`.hlp. A missing file
-/// or number is reported in a dialog.
+/// Shows `topic` from the help files `base`.num and `base`.hlp. A missing file or number is reported in a dialog.
 void Lmhelp(Screen& screen, std::string_view base, HelpTopic topic, HelpMode mode);
 
 } // namespace vx

@@ -1,5 +1,4 @@
-// The texts, parameters and choice lists that a mask leaves for the routine
-// that runs it.
+// The texts, parameters and choice lists that a mask leaves for the routine that runs it.
 #pragma once
 
 #include "framework/maskfile/mask_file.h"
@@ -9,10 +8,8 @@ namespace vx {
 /// One line of a choice-list definition.
 struct ListDefinitionEntry {
     std::string text;         ///< the line's first 50 characters
-    std::optional<int> value; ///< the value columns, when they hold a number (0
-                              ///< when the list has none)
-    std::string secondText;   ///< without a value: what a text field receives (50
-                              ///< characters)
+    std::optional<int> value; ///< the value columns, when they hold a number (0 when the list has none)
+    std::string secondText;   ///< without a value: what a text field receives (50 characters)
 };
 
 /// A choice list as its mask defines it.
@@ -33,22 +30,18 @@ struct MaskWindow {
     int lastColumn = 0;
 };
 
-/// The captured group of the mask read last: the first one flagged as current,
-/// else the last one.
+/// The captured group of the mask read last: the first one flagged as current, else the last one.
 class CurrentMask {
 public:
-    /// Text line `number` (1 to 24): always 80 characters, blank for any other
-    /// number.
+    /// Text line `number` (1 to 24): always 80 characters, blank for any other number.
     std::string msktxt(int number) const;
     /// Parameter `number` (1 to 15); 0 for any other number.
     int mskpar(int number) const;
-    /// Changes a parameter for later readers; other numbers than 1 to 15 are
-    /// ignored.
+    /// Changes a parameter for later readers; other numbers than 1 to 15 are ignored.
     void setpar(int number, int value);
     /// Parameters 1, 2, 4 and 5.
     MaskWindow Mxxx() const;
-    /// Choice list `number` (1 to 10). One that this mask does not define is that
-    /// of an earlier mask, or empty.
+    /// Choice list `number` (1 to 10). One that this mask does not define is that of an earlier mask, or empty.
     const ListDefinition& list(int number) const;
 
     /// Starts a mask, whose groups `take` then receives in their order.
@@ -68,9 +61,7 @@ private:
     bool capturing_ = true;
 };
 
-/// Mask `number` of the file `fileName` (a DOS path) without drawing anything:
-/// for listings, and for the texts of a mask that is not to become the current
-/// one. Throws `os::FileError`, or `Error` when the mask is missing or damaged.
+/// Mask `number` of the file `fileName` (a DOS path) without drawing anything: for listings, and for the texts of a mask that is not to become the current one. Throws `os::FileError`, or `Error` when the mask is missing or damaged.
 CurrentMask loadMask(std::string_view fileName, int number);
 
 } // namespace vx

@@ -1,6 +1,7 @@
-// The codec of mask files (docs/formats/masks.md). It knows nothing of a
-// screen.
+// The codec of mask files (docs/formats/masks.md). It knows nothing of a screen.
 #pragma once
+
+#include "framework/screen/cell.h"
 
 #include <array>
 #include <optional>
@@ -24,18 +25,31 @@ struct MaskGroup {
     bool current = false; ///< flagged "*": the first such group becomes the current mask
     std::array<int, maskParameterCount> parameters{};
     std::vector<std::string> lines; ///< DOS text, each padded to 80 characters
+    std::string parameterLine; ///< as it was read; the writer goes by `parameters`
 
     /// Parameter `number`, counted from 1.
     int parameter(int number) const { return parameters.at(static_cast<std::size_t>(number - 1)); }
-    bool operator==(const MaskGroup&) const = default;
+    /// The cells that the lines of a text block or box cover.
+    CellRect area() const { return {parameter(1), parameter(2), parameter(3), parameter(4)}; }
 };
+
+/// One line of a group of frames: a rectangle between the centres of two cells.
+struct MaskFrame {
+    Cell first;
+    Cell last;
+    std::array<int, 4> offsets{}; ///< left, top, right and bottom, in pixels of a 640 x 350 screen
+    int colour = 0;
+    int kind = 0;
+};
+
+/// The frame that a text line describes. Throws `DataError` when it holds anything but integers.
+MaskFrame parseMaskFrame(std::string_view line);
 
 /// One numbered mask.
 struct MaskDefinition {
     int number = 0;
     std::vector<MaskGroup> groups;
 
-    bool operator==(const MaskDefinition&) const = default;
 };
 
 /// Why a mask could not be read to its end.
@@ -45,22 +59,19 @@ struct MaskFault {
     int linesRead = 0; ///< good lines since the mask's number line
 };
 
-/// The groups that were read, and the fault that ended the reading early, if
-/// any.
+/// The groups that were read, and the fault that ended the reading early, if any.
 struct MaskReading {
     MaskDefinition mask;
     std::optional<MaskFault> fault;
 };
 
-/// Looks up mask `number` in the bytes of a mask file. Every group returned has
-/// passed `checkMaskGroup`.
+/// Looks up mask `number` in the bytes of a mask file. Every group returned has passed `checkMaskGroup`.
 MaskReading parseMask(std::string_view file, int number);
 
 /// The bytes of a mask file that holds `masks`.
 std::string writeMaskFile(const std::vector<MaskDefinition>& masks);
 
-/// What keeps `group` from being drawn or used (a place off the screen, an
-/// unknown colour ...), if anything.
+/// What (in German) keeps `group` from being drawn or used (a place off the screen, an unknown colour ...), if anything.
 std::optional<std::string> checkMaskGroup(const MaskGroup& group);
 
 /// The 56-character line (DOS text) that tells the user of `fault`.

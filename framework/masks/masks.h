@@ -1,17 +1,12 @@
-// Showing a mask of a mask file, and taking its texts, parameters
-// and pictures.
+// Showing a mask of a mask file, and taking its texts, parameters and pictures.
 #pragma once
 
-#include "framework/maskfile/current_mask.h"
-#include "framework/screen/cell.h"
+#include "framework/fields/console.h"
+#include "framework/fields/field_exit.h"
 
 namespace vx {
 
-class Console;
-
-/// Draws mask |`number`| of the file `fileName` and makes it the current mask.
-/// Under a negative number its boxes are message boxes. A missing or damaged
-/// mask is reported on the screen; a missing file throws `os::FileError`.
+/// Draws mask |`number`| of the file `fileName` and makes it the current mask. Under a negative number its boxes are message boxes. A missing or damaged mask is reported on the screen; a missing file throws `os::FileError`.
 void rdmsk(Console& console, std::string_view fileName, int number);
 
 /// Text line `number` of the current mask: 80 characters.
@@ -25,5 +20,8 @@ MaskWindow Mxxx(const Console& console);
 
 /// Draws the small picture that the current mask holds, from the cell `at`.
 void Lzeich(Console& console, Cell at);
+
+/// Takes a pending request (1 to 3): returns it, clears it and leaves the field as with Up. Anything else gives 0.
+int Vypis(int& request, FieldExit& exit);
 
 } // namespace vx

@@ -1,5 +1,4 @@
-// Places on the 80 x 25 mask screen. Rows and columns count from 1, and the row
-// always comes first.
+// Places on the 80 x 25 mask screen. Rows and columns count from 1, and the row always comes first.
 #pragma once
 
 #include "framework/shell/display.h"

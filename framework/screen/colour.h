@@ -1,5 +1,4 @@
-// The roles of the mask colour table. Line 19 of `bconf` gives each role one of
-// the 16 standard colours.
+// The roles of the mask colour table. Line 19 of `bconf` gives each role one of the 16 standard colours.
 #pragma once
 
 #include <array>
@@ -13,8 +12,7 @@ enum class Colour {
     Marker = 3, ///< points to pick in a drawing
     FieldText = 4,
     FieldBackground = 5,
-    FieldEntered = 6, ///< text of a field that was just entered, and background
-                      ///< of the one being edited
+    FieldEntered = 6, ///< text of a field that was just entered, and background of the one being edited
     ButtonText = 7,   ///< also the text of sunken boxes
     ButtonFace = 8,
     BevelDark = 9,
@@ -35,8 +33,7 @@ constexpr int colourCount = 19;
 /// The standard colour number (0 to 15) of each role, in the order of `Colour`.
 using ColourTable = std::array<int, colourCount>;
 
-/// The table that ships in `bconf`: black on grey, white fields, navy accents, dark red hot letters. Printed drawings
-/// use `Text`, `FieldEntered`, `BevelDark` and `PanelFace` too, so none of these may be white.
+/// The table that ships in `bconf`: black on grey, white fields, navy accents, dark red hot letters. Printed drawings use `Text`, `FieldEntered`, `BevelDark` and `PanelFace` too, so none of these may be white.
 constexpr ColourTable standardColours{0, 7, 12, 0, 15, 1, 0, 7, 8, 15, 0, 1, 15, 1, 0, 1, 1, 7, 4};
 
 /// Text colour on background colour.

@@ -1,5 +1,4 @@
-// The writers that everything on the mask screen is drawn with. All texts are
-// DOS text.
+// The writers that everything on the mask screen is drawn with. All texts are DOS text.
 #pragma once
 
 #include "framework/screen/screen.h"
@@ -22,8 +21,7 @@ struct PixelOffsets {
 /// How `Lmprin` sets a text. The numbers are the print modes of the masks.
 enum class PrintMode {
     Label = 0,  ///< the background fills the cells (also mode 2)
-    Inset = 1,  ///< the background leaves a pixel free above and below, as in a
-                ///< field (also mode 3)
+    Inset = 1,  ///< the background leaves a pixel free above and below, as in a field (also mode 3)
     Raised = 4, ///< inset, and set higher: an exponent
 };
 
@@ -33,16 +31,14 @@ void eboxf(Screen& screen, window::Rect box, Colour colour);
 void Lmline(Screen& screen, window::Point from, window::Point to, Colour colour);
 /// Draws the outline of a rectangle of pixels.
 void Lmline(Screen& screen, window::Rect box, Colour colour);
-/// Draws a rectangle between the centres of two cells, its corners moved by
-/// `offsets`.
+/// Draws a rectangle between the centres of two cells, its corners moved by `offsets`.
 void Lmumra(Screen& screen, Cell first, Cell last, PixelOffsets offsets, Colour colour, RectStyle style);
 /// Fills a block of cells.
 void Lmfill(Screen& screen, CellRect area, Colour colour = Colour::Background);
 
 /// Draws `text` without a background at a pixel.
 void outte68x(Screen& screen, window::Point at, std::string_view text, Colour colour);
-/// The cell writer: `text` on its background. It never writes on the status
-/// line or outside the grid's rows.
+/// The cell writer: `text` on its background. It never writes on the status line or outside the grid's rows.
 void Lmseti(Screen& screen, Cell at, std::string_view text, Ink ink, PrintMode mode = PrintMode::Inset);
 /// Writes `text`, cut or padded to `width` cells, in the mask's colours.
 void Fnw(Screen& screen, Cell at, int width, std::string_view text);
@@ -50,14 +46,11 @@ void Fnw(Screen& screen, Cell at, int width, std::string_view text);
 void Lmprin(Screen& screen, Cell at, int width, std::string_view text, Ink ink = maskInk,
             PrintMode mode = PrintMode::Label);
 
-/// Copies the image of a block of cells by whole rows and columns. The caller
-/// redraws what the move uncovers.
+/// Copies the image of a block of cells by whole rows and columns. The caller redraws what the move uncovers.
 void Lmscro(Screen& screen, CellRect area, int rowShift, int columnShift = 0);
-/// Copies the image of a block of cells, with the pixel around it, half a row
-/// up: for a caption that sits on a frame.
+/// Copies the image of a block of cells, with the pixel around it, half a row up: for a caption that sits on a frame.
 void liftHalfRow(Screen& screen, CellRect area);
-/// Copies the image of a rectangle of pixels so that its top-left corner lies
-/// at `to`.
+/// Copies the image of a rectangle of pixels so that its top-left corner lies at `to`.
 void getput_moveRect(Screen& screen, window::Rect box, window::Point to);
 
 } // namespace vx

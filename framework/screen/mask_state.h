@@ -1,5 +1,4 @@
-// What the mask system remembers between two fields: pending jumps, the last
-// click, the clock.
+// What the mask system remembers between two fields: pending jumps, the last click, the clock.
 #pragma once
 
 #include "framework/screen/cell.h"
@@ -7,13 +6,11 @@
 
 namespace vx {
 
-/// What the fields of the running mask are doing. The numbers are compared by
-/// callers.
+/// What the fields of the running mask are doing. The numbers are compared by callers.
 enum class MaskMode {
     Idle = 0,
     Normal = 1,     ///< the fields are entered one after the other
-    Jump = 2,       ///< a click or hot key is pending: fields are passed until its
-                    ///< target is reached
+    Jump = 2,       ///< a click or hot key is pending: fields are passed until its target is reached
     CopySource = 3, ///< the next field entered gives its text
     CopyTarget = 4, ///< the next field entered receives that text
 };
@@ -28,12 +25,10 @@ enum class ClockMode { Time = 0, Date = 1, Loading = 2, Computing = 3, Reading =
 struct MaskState {
     MaskMode mode = MaskMode::Normal;
     Cell eventCell;      ///< the cell of the last mouse event
-    Cell targetCell;     ///< the field that has the cursor, or that a click or hot
-                         ///< key asks for
+    Cell targetCell;     ///< the field that has the cursor, or that a click or hot key asks for
     window::Point mouse; ///< the pixel of the last mouse event
     int mouseButton = 0; ///< at the last mouse event: 0 none, 1 left, 2 right
-    int extendedKey = 0; ///< 0 after a character, 1 after an extended key, an Alt
-                         ///< key's scan code, -1 once consumed
+    int extendedKey = 0; ///< 0 after a character, 1 after an extended key, an Alt key's scan code, -1 once consumed
     StatusRequest statusRequest = StatusRequest::Draw;
     ClockMode clockMode = ClockMode::Time;
     int clockStamp = -1;        ///< what the clock field showed last
@@ -51,8 +46,7 @@ enum class MouseHit { NoEvent = 1, Outside = 2, Inside = 3 };
 /// Whether a pending click lies in the cells of `area`.
 MouseHit Mys_cellHit(const MaskState& state, CellRect area);
 
-/// Whether a pending mouse event lies in the box of pixels with that top-left
-/// corner and size.
+/// Whether a pending mouse event lies in the box of pixels with that top-left corner and size.
 MouseHit Mys_pixelHit(const MaskState& state, window::Point corner, int width, int height);
 
 /// The pixel of the last mouse event.

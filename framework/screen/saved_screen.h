@@ -5,8 +5,7 @@
 
 namespace vx {
 
-/// Saves pixels of the window and puts them back at the end of its scope. Saves
-/// nest to any depth.
+/// Saves pixels of the window and puts them back at the end of its scope. Saves nest to any depth.
 class [[nodiscard]] SavedScreen {
 public:
     /// Saves the whole window.
@@ -29,8 +28,7 @@ private:
     bool dismissed_ = false;
 };
 
-/// Remembers the field that has the cursor; at the end of its scope the mask's
-/// input goes on at that field.
+/// Remembers the field that has the cursor; at the end of its scope the mask's input goes on at that field.
 class [[nodiscard]] SavedFieldPosition {
 public:
     explicit SavedFieldPosition(Screen& screen);
@@ -43,13 +41,11 @@ private:
     Cell field_;
 };
 
-/// `const auto image = Sarewin(screen);` saves the whole window for the rest of
-/// the scope.
+/// `const auto image = Sarewin(screen);` saves the whole window for the rest of the scope.
 inline SavedScreen Sarewin(Screen& screen) {
     return SavedScreen(screen);
 }
-/// `const auto position = Savepos(screen);` saves the field position for the
-/// rest of the scope.
+/// `const auto position = Savepos(screen);` saves the field position for the rest of the scope.
 inline SavedFieldPosition Savepos(Screen& screen) {
     return SavedFieldPosition(screen);
 }

@@ -1,5 +1,4 @@
-// The 80 x 25 mask screen: a grid of character cells laid into the shell's
-// window.
+// The 80 x 25 mask screen: a grid of character cells laid into the shell's window.
 #pragma once
 
 #include "framework/screen/cell.h"
@@ -38,8 +37,7 @@ struct ScreenGeometry : Display {
     int dostoqw_scaleY(int y) const;
 };
 
-/// The cell grid with its colour table and mask state. The routines that draw
-/// on it are in drawing.h, frames.h, scroll_bar.h and status_line.h.
+/// The cell grid with its colour table and mask state. The routines that draw on it are in drawing.h, frames.h, scroll_bar.h and status_line.h.
 class Screen {
 public:
     /// Draws nothing yet. `shell` outlives the screen.
@@ -53,12 +51,10 @@ public:
     MaskState& maskState() { return maskState_; }
     const MaskState& maskState() const { return maskState_; }
 
-    /// The standard colour number that the table holds for `colour`; 0 for an
-    /// index outside the table.
+    /// The standard colour number that the table holds for `colour`; 0 for an index outside the table.
     int colourNumber(Colour colour) const;
 
-    /// Whether `Fnw` draws the box characters as line strokes instead of leaving
-    /// them to the font.
+    /// Whether `Fnw` draws the box characters as line strokes instead of leaving them to the font.
     bool boxStrokes() const { return boxStrokes_; }
     void setBoxStrokes(bool on) { boxStrokes_ = on; }
 
@@ -84,8 +80,7 @@ enum class MaskWord {
     MouseY = 10,
 };
 
-/// Reads a word of the mask state by its number. `Screen::maskState` is the
-/// typed way.
+/// Reads a word of the mask state by its number. `Screen::maskState` is the typed way.
 int Lmgpma(const Screen& screen, MaskWord word);
 /// Writes a word of the mask state; a new clock mode shows at once.
 void Lmgpma(Screen& screen, MaskWord word, int value);

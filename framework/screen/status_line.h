@@ -6,8 +6,7 @@
 
 namespace vx {
 
-/// Clears the mask area and, when the mask state asks for it, draws the status
-/// line. Every mask begins with it.
+/// Clears the mask area and, when the mask state asks for it, draws the status line. Every mask begins with it.
 void Eas_statusLine(Screen& screen);
 /// The groove along the top of the grid and the line above the status line.
 void Eas_windowLines(Screen& screen);

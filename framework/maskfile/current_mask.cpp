@@ -1,0 +1,96 @@
+// Capturing a mask's current group and its choice lists.
+#include "framework/maskfile/current_mask.h"
+
+#include "base/code_page.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "platform/os/files.h"
+
+#include <algorithm>
+
+namespace vx {
+namespace {
+
+constexpr int entryTextWidth = 50;
+
+ListDefinitionEntry listEntry(std::string_view line, const ListDefinition& list) {
+    ListDefinitionEntry entry{padded(line, entryTextWidth), 0, padded("", entryTextWidth)};
+    const int first = list.valueColumns / 100;
+    const int count = list.valueColumns % 100;
+    if (count <= 0)
+        return entry;
+    const std::string field = columns(line, first, first + count - 1);
+    entry.value = readIntegerField(field);
+    if (!entry.value) {
+        const std::string rest = columns(line, list.width + 1, maskLineWidth);
+        entry.secondText = padded(isBlank(rest) ? field : rest, entryTextWidth);
+    }
+    return entry;
+}
+
+ListDefinition listOf(const MaskGroup& group) {
+    ListDefinition list{group.parameter(1), group.parameter(2), group.parameter(4),
+                        group.parameter(5), group.parameter(6), {}};
+    std::vector<std::string> lines = group.lines;
+    if (group.parameter(7) > 0)
+        lines.resize(group.parameter(7));
+    for (const std::string& line : lines)
+        list.entries.push_back(listEntry(line, list));
+    return list;
+}
+
+} // namespace
+
+std::string CurrentMask::msktxt(int number) const {
+    return padded(number >= 1 && number <= maskMaxLines ? text_[number - 1] : "", maskLineWidth);
+}
+
+int CurrentMask::mskpar(int number) const {
+    return number >= 1 && number <= maskParameterCount ? parameters_[number - 1] : 0;
+}
+
+void CurrentMask::setpar(int number, int value) {
+    if (number >= 1 && number <= maskParameterCount)
+        parameters_[number - 1] = value;
+}
+
+MaskWindow CurrentMask::Mxxx() const {
+    return {mskpar(1), mskpar(2), mskpar(4), mskpar(5)};
+}
+
+const ListDefinition& CurrentMask::list(int number) const {
+    return lists_.at(number - 1);
+}
+
+void CurrentMask::begin() {
+    listCount_ = 0;
+    capturing_ = true;
+}
+
+void CurrentMask::take(const MaskGroup& group) {
+    buffer_.front() = group.parameterLine;
+    std::ranges::copy(group.lines, buffer_.begin());
+    if (capturing_) {
+        text_ = buffer_;
+        parameters_ = group.parameters;
+        capturing_ = !group.current;
+    }
+    if (group.type == GroupType::List)
+        lists_.at(listCount_++) = listOf(group);
+}
+
+void CurrentMask::noteFault(std::string_view line) {
+    text_.back() = line;
+}
+
+CurrentMask loadMask(std::string_view fileName, int number) {
+    const MaskReading reading = parseMask(os::readFile(fileName), number);
+    if (reading.fault)
+        throw Error(fromDos(trim(describeMaskFault(*reading.fault, fileName, number))));
+    CurrentMask mask;
+    for (const MaskGroup& group : reading.mask.groups)
+        mask.take(group);
+    return mask;
+}
+
+} // namespace vx

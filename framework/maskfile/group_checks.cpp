@@ -54,9 +54,7 @@ Complaint checkFrames(const MaskGroup& group) {
 Complaint checkGraphic(const MaskGroup& group) {
     if (group.lines.empty() || !within(group.parameter(4), 1, maskLineWidth))
         return "der Name der Grafik fehlt";
-    const int top = group.parameter(6) + 1;
-    const int left = group.parameter(7) + 1;
-    return checkPlace({top, left, group.parameter(8) + 2 - top, group.parameter(9) + 1 - left});
+    return checkPlace(group.graphicArea());
 }
 
 Complaint checkList(const MaskGroup& group) {

@@ -31,6 +31,10 @@ struct MaskGroup {
     int parameter(int number) const { return parameters.at(static_cast<std::size_t>(number - 1)); }
     /// The cells that the lines of a text block or box cover.
     CellRect area() const { return {parameter(1), parameter(2), parameter(3), parameter(4)}; }
+    /// The cells of a graphic. Parameters 6 to 8 hold its top row, left column and bottom row, each less one.
+    CellRect graphicArea() const {
+        return {parameter(6) + 1, parameter(7) + 1, parameter(8) + 1 - parameter(6), parameter(9) - parameter(7)};
+    }
 };
 
 /// One line of a group of frames: a rectangle between the centres of two cells.

@@ -124,4 +124,8 @@ void getput_moveRect(Screen& screen, window::Rect box, window::Point to) {
     screen.canvas().put(to, screen.canvas().grab(box));
 }
 
+void showMetafile(Screen& screen, std::string_view name, CellRect area) {
+    screen.plot().showMetafile(name, {area.column, area.lastRow(), area.lastColumn(), area.row});
+}
+
 } // namespace vx

@@ -16,6 +16,23 @@ int scaled(int length, int size, int design) {
     return static_cast<int>(std::lround(static_cast<double>(length) * size / design));
 }
 
+ColourTable coloursOf(const PlotSettings& settings) {
+    ColourTable colours{};
+    for (int index = 1; index <= colourCount; ++index)
+        colours[index - 1] = settings.colour(index);
+    return colours;
+}
+
+PlotSettings standardSettings() {
+    constexpr int colourLine = 19;
+    std::string line;
+    for (const int number : standardColours)
+        line += std::to_string(number) + ' ';
+    PlotSettings settings;
+    settings.Uwbcx_setLine(colourLine, line);
+    return settings;
+}
+
 } // namespace
 
 window::Rect ScreenGeometry::Lmxypi(Cell first, int count) const {
@@ -44,8 +61,11 @@ int ScreenGeometry::dostoqw_scaleY(int y) const {
     return scaled(y, area.height, designSize.height);
 }
 
-Screen::Screen(Shell& shell, const ColourTable& colours)
-    : shell_(shell), geometry_{shell.display()}, colours_(colours) {}
+Screen::Screen(Shell& shell, PlotSettings settings)
+    : shell_(shell), geometry_{shell.display()}, colours_(coloursOf(settings)),
+      plot_(shell.canvas(), geometry_.bounds(), std::move(settings)) {}
+
+Screen::Screen(Shell& shell) : Screen(shell, standardSettings()) {}
 
 window::Canvas& Screen::canvas() const {
     return shell_.canvas();
@@ -54,6 +74,12 @@ window::Canvas& Screen::canvas() const {
 int Screen::colourNumber(Colour colour) const {
     const int index = static_cast<int>(colour);
     return index >= 1 && index <= colourCount ? colours_[index - 1] : 0;
+}
+
+void Inimsk(Screen& screen) {
+    const auto [x, y] = screen.plot().settings().mouseStart();
+    screen.maskState().mouse = {x, y};
+    Eas_statusLine(screen);
 }
 
 int Lmgpma(const Screen& screen, MaskWord word) {

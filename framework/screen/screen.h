@@ -1,6 +1,7 @@
 // The 80 x 25 mask screen: a grid of character cells laid into the shell's window.
 #pragma once
 
+#include "framework/plot/screen_plot.h"
 #include "framework/screen/cell.h"
 #include "framework/screen/colour.h"
 #include "framework/screen/mask_state.h"
@@ -40,14 +41,19 @@ struct ScreenGeometry : Display {
 /// The cell grid with its colour table and mask state. The routines that draw on it are in drawing.h, frames.h, scroll_bar.h and status_line.h.
 class Screen {
 public:
-    /// Draws nothing yet. `shell` outlives the screen.
-    explicit Screen(Shell& shell, const ColourTable& colours = standardColours);
+    /// Draws nothing yet: see `Inimsk`. `settings` is `bconf`, with the colour table. `shell` outlives the screen.
+    Screen(Shell& shell, PlotSettings settings);
+    /// A screen in the standard colours that reads and writes no settings file.
+    explicit Screen(Shell& shell);
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
     Shell& shell() const { return shell_; }
     window::Canvas& canvas() const;
     const ScreenGeometry& geometry() const { return geometry_; }
+    /// The drawings on this screen, and the plotter through which they and all metafiles are made.
+    ScreenPlot& plot() { return plot_; }
+    Plotter& plotter() { return plot_.plotter(); }
     MaskState& maskState() { return maskState_; }
     const MaskState& maskState() const { return maskState_; }
 
@@ -62,9 +68,13 @@ private:
     Shell& shell_;
     ScreenGeometry geometry_;
     ColourTable colours_;
+    ScreenPlot plot_;
     MaskState maskState_;
     bool boxStrokes_ = false;
 };
+
+/// Sets the mask system up, once: puts the mouse at its starting place and draws the status line.
+void Inimsk(Screen& screen);
 
 /// The words of the mask state by number.
 enum class MaskWord {

@@ -15,9 +15,9 @@ constexpr int headerStripCode = 1000;
 constexpr int footerStripCode = 100;
 
 constexpr std::array<std::string_view, colourCount> colourNames{
-    "text",         "background", "marker",     "field-text",  "field-background", "field-entered", "button-text",
-    "button-face",  "bevel-dark", "bevel-light", "outline",    "pressed-text",     "pressed-face",  "heading",
-    "drawing",      "emphasis",   "panel-text", "panel-face",  "hot-letter"};
+    "text",        "background", "marker",      "field-text", "field-background", "field-entered", "button-text",
+    "button-face", "bevel-dark", "bevel-light", "outline",    "pressed-text",     "pressed-face",  "heading",
+    "drawing",     "emphasis",   "panel-text",  "panel-face", "hot-letter"};
 
 /// Fills a group's parameters from the settings of its statement.
 class GroupBuilder {
@@ -153,7 +153,8 @@ void checkAgainstMask(const Statement& statement, const MaskGroup& group, const 
         statement.reject("the mask already has a current group");
     if (captured && group.type == GroupType::Table)
         statement.reject("a table is drawn from the current group, so no group before it may be current");
-    if (group.type == GroupType::List && std::ranges::count(mask.groups, GroupType::List, &MaskGroup::type) == maskMaxLists)
+    if (group.type == GroupType::List &&
+        std::ranges::count(mask.groups, GroupType::List, &MaskGroup::type) == maskMaxLists)
         statement.reject("a mask has at most 10 lists");
 }
 

@@ -13,7 +13,6 @@ namespace vx {
 namespace {
 
 constexpr double degree = std::numbers::pi / 180;
-constexpr double centimetresPerInch = 2.54;
 constexpr double arcStepDegrees = 5;
 constexpr double defaultTextHeight = 9;
 // The advance of a character, as a share of its height.
@@ -27,7 +26,7 @@ using Choices = std::map<std::string, int, std::less<>>;
 class PictureBuilder {
 public:
     PictureBuilder() {
-        put(plot::PageSize{plotPageWidth / centimetresPerInch, plotPageHeight / centimetresPerInch});
+        put(plot::PageSize{plotPageWidth / plotUnitsPerInch, plotPageHeight / plotUnitsPerInch});
         put(plot::Window{{0, plotPageWidth, 0, plotPageHeight}});
     }
 
@@ -58,7 +57,8 @@ public:
         const double radius = number(statement);
         const double from = number(statement);
         const double to = number(statement);
-        put(plot::Arc{arcStepDegrees, centre, radius, radius, std::min(from, to) * degree, std::abs(to - from) * degree});
+        put(plot::Arc{arcStepDegrees, centre, radius, radius, std::min(from, to) * degree,
+                      std::abs(to - from) * degree});
     }
 
     void arrow(Statement& statement) {
@@ -158,8 +158,8 @@ private:
     void write(PlotPoint origin, const std::string& label) {
         if (label.empty())
             return;
-        const double inches = textHeight_ / unitsPerCharacterInch;
-        put(plot::CharacterSize{inches, inches, 0});
+        const double size = textHeight_ * characterAdvance / unitsPerCharacterSize;
+        put(plot::CharacterSize{size, size, 0});
         put(plot::Step{plot::Trace::Move, false, origin});
         put(plot::Text{label});
     }
@@ -174,10 +174,18 @@ struct Command {
 };
 
 constexpr Command commands[] = {
-    {"line", &PictureBuilder::line},           {"polygon", &PictureBuilder::polygon}, {"rect", &PictureBuilder::rect},
-    {"circle", &PictureBuilder::circle},       {"arc", &PictureBuilder::arc},         {"arrow", &PictureBuilder::arrow},
-    {"dimension", &PictureBuilder::dimension}, {"text", &PictureBuilder::text},       {"size", &PictureBuilder::size},
-    {"pen", &PictureBuilder::pen},             {"style", &PictureBuilder::style},     {"colour", &PictureBuilder::colour},
+    {"line", &PictureBuilder::line},
+    {"polygon", &PictureBuilder::polygon},
+    {"rect", &PictureBuilder::rect},
+    {"circle", &PictureBuilder::circle},
+    {"arc", &PictureBuilder::arc},
+    {"arrow", &PictureBuilder::arrow},
+    {"dimension", &PictureBuilder::dimension},
+    {"text", &PictureBuilder::text},
+    {"size", &PictureBuilder::size},
+    {"pen", &PictureBuilder::pen},
+    {"style", &PictureBuilder::style},
+    {"colour", &PictureBuilder::colour},
 };
 
 } // namespace

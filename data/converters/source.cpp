@@ -72,7 +72,8 @@ bool Statement::takeFlag(std::string_view name) {
 
 std::optional<std::string> Statement::takeSetting(std::string_view name) {
     const std::string prefix = std::string(name) + '=';
-    const auto found = std::ranges::find_if(arguments_, [&](const std::string& word) { return word.starts_with(prefix); });
+    const auto found =
+        std::ranges::find_if(arguments_, [&](const std::string& word) { return word.starts_with(prefix); });
     if (found == arguments_.end())
         return std::nullopt;
     std::string value = found->substr(prefix.size());

@@ -26,9 +26,7 @@ struct Complaint {
     std::string text;
 };
 
-std::string readHelpFile(const std::string& name) try {
-    return os::readFile(name);
-} catch (const os::FileError&) {
+std::string readHelpFile(const std::string& name) try { return os::readFile(name); } catch (const os::FileError&) {
     throw Complaint{"HILFEFILE \"" + padded(name, fileNameWidth) + "\" NICHT VORHANDEN"};
 }
 

@@ -32,7 +32,8 @@ std::optional<IndexRecord> readIndex(std::string_view index, long long number) {
         const FormatValues values =
             readFormatted(indexFormat, index.substr((number - 1) * indexRecordLength, indexRecordLength));
         const auto integer = [&](int place) { return static_cast<int>(values.at(place).integer()); };
-        return IndexRecord{integer(0), integer(1), values.at(2).text(), {integer(4), integer(3), integer(6), integer(5)}};
+        return IndexRecord{
+            integer(0), integer(1), values.at(2).text(), {integer(4), integer(3), integer(6), integer(5)}};
     } catch (const FormatError&) {
         return std::nullopt;
     }

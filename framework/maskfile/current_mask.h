@@ -61,7 +61,8 @@ private:
     bool capturing_ = true;
 };
 
-/// Mask `number` of the file `fileName` (a DOS path) without drawing anything: for listings, and for the texts of a mask that is not to become the current one. Throws `os::FileError`, or `Error` when the mask is missing or damaged.
+/// Mask `number` of the file `fileName` (a DOS path) without drawing anything: for listings, and for the texts of a
+/// mask that is not to become the current one. Throws `os::FileError`, or `Error` when the mask is missing or damaged.
 CurrentMask loadMask(std::string_view fileName, int number);
 
 } // namespace vx

@@ -31,7 +31,9 @@ Complaint checkPlace(CellRect area) {
 
 Complaint checkFrame(std::string_view line) try {
     const MaskFrame frame = parseMaskFrame(line);
-    const auto onScreen = [](Cell cell) { return within(cell.row, 1, screenRows) && within(cell.column, 1, screenColumns); };
+    const auto onScreen = [](Cell cell) {
+        return within(cell.row, 1, screenRows) && within(cell.column, 1, screenColumns);
+    };
     if (!onScreen(frame.first) || !onScreen(frame.last) ||
         !std::ranges::all_of(frame.offsets, [](int offset) { return within(offset, -offsetLimit, offsetLimit); }))
         return "ein Rahmen liegt außerhalb des Bildschirms";
@@ -73,7 +75,8 @@ Complaint checkList(const MaskGroup& group) {
 } // namespace
 
 Complaint checkMaskGroup(const MaskGroup& group) {
-    if (!std::ranges::all_of(group.parameters, [](int value) { return within(value, -parameterLimit, parameterLimit); }))
+    if (!std::ranges::all_of(group.parameters,
+                             [](int value) { return within(value, -parameterLimit, parameterLimit); }))
         return "ein Parameter ist zu groß";
     switch (group.type) {
     case GroupType::Box:

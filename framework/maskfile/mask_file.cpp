@@ -142,11 +142,10 @@ std::string writeMaskFile(const std::vector<MaskDefinition>& masks) {
 
 std::string describeMaskFault(MaskFault fault, std::string_view fileName, int number) {
     const std::string name = padded(fileName, 12);
-    const std::string text =
-        fault.kind == MaskFault::Kind::NotFound
-            ? formatted("('    Maskennummer',I4,' in ',A,' nicht gefunden!')", number, name)
-            : formatted("(' Lesefehler in ',A,' Nr.:',I4,'/',I3,' - ERROR= ',I5)", name, number, fault.linesRead,
-                        conversionStatus);
+    const std::string text = fault.kind == MaskFault::Kind::NotFound
+                                 ? formatted("('    Maskennummer',I4,' in ',A,' nicht gefunden!')", number, name)
+                                 : formatted("(' Lesefehler in ',A,' Nr.:',I4,'/',I3,' - ERROR= ',I5)", name, number,
+                                             fault.linesRead, conversionStatus);
     return padded(text, faultLineWidth);
 }
 

@@ -25,7 +25,7 @@ struct MaskGroup {
     bool current = false; ///< flagged "*": the first such group becomes the current mask
     std::array<int, maskParameterCount> parameters{};
     std::vector<std::string> lines; ///< DOS text, each padded to 80 characters
-    std::string parameterLine; ///< as it was read; the writer goes by `parameters`
+    std::string parameterLine;      ///< as it was read; the writer goes by `parameters`
 
     /// Parameter `number`, counted from 1.
     int parameter(int number) const { return parameters.at(static_cast<std::size_t>(number - 1)); }
@@ -53,7 +53,6 @@ MaskFrame parseMaskFrame(std::string_view line);
 struct MaskDefinition {
     int number = 0;
     std::vector<MaskGroup> groups;
-
 };
 
 /// Why a mask could not be read to its end.
@@ -75,7 +74,8 @@ MaskReading parseMask(std::string_view file, int number);
 /// The bytes of a mask file that holds `masks`.
 std::string writeMaskFile(const std::vector<MaskDefinition>& masks);
 
-/// What (in German) keeps `group` from being drawn or used (a place off the screen, an unknown colour ...), if anything.
+/// What (in German) keeps `group` from being drawn or used (a place off the screen, an unknown colour ...), if
+/// anything.
 std::optional<std::string> checkMaskGroup(const MaskGroup& group);
 
 /// The 56-character line (DOS text) that tells the user of `fault`.

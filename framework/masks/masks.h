@@ -6,7 +6,8 @@
 
 namespace vx {
 
-/// Draws mask |`number`| of the file `fileName` and makes it the current mask. Under a negative number its boxes are message boxes. A missing or damaged mask is reported on the screen; a missing file throws `os::FileError`.
+/// Draws mask |`number`| of the file `fileName` and makes it the current mask. Under a negative number its boxes are
+/// message boxes. A missing or damaged mask is reported on the screen; a missing file throws `os::FileError`.
 void rdmsk(Console& console, std::string_view fileName, int number);
 
 /// Text line `number` of the current mask: 80 characters.

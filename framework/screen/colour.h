@@ -33,7 +33,8 @@ constexpr int colourCount = 19;
 /// The standard colour number (0 to 15) of each role, in the order of `Colour`.
 using ColourTable = std::array<int, colourCount>;
 
-/// The table that ships in `bconf`: black on grey, white fields, navy accents, dark red hot letters. Printed drawings use `Text`, `FieldEntered`, `BevelDark` and `PanelFace` too, so none of these may be white.
+/// The table that ships in `bconf`: black on grey, white fields, navy accents, dark red hot letters. Printed drawings
+/// use `Text`, `FieldEntered`, `BevelDark` and `PanelFace` too, so none of these may be white.
 constexpr ColourTable standardColours{0, 7, 12, 0, 15, 1, 0, 7, 8, 15, 0, 1, 15, 1, 0, 1, 1, 7, 4};
 
 /// Text colour on background colour.

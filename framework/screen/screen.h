@@ -15,10 +15,14 @@ using PerResolution = std::array<Value, 5>;
 
 /// The pixels of the cell grid, which is centred in the window.
 struct ScreenGeometry : Display {
-    bool hasKnownResolution() const { return resolutionClass >= 0 && resolutionClass < std::ssize(PerResolution<int>{}); }
+    bool hasKnownResolution() const {
+        return resolutionClass >= 0 && resolutionClass < std::ssize(PerResolution<int>{});
+    }
     /// The value for this resolution class; an unknown class looks like the first.
     template <typename Value>
-    const Value& pick(const PerResolution<Value>& values) const { return values[hasKnownResolution() ? resolutionClass : 0]; }
+    const Value& pick(const PerResolution<Value>& values) const {
+        return values[hasKnownResolution() ? resolutionClass : 0];
+    }
 
     int cellWidth() const { return grid.width / screenColumns; }
     int cellHeight() const { return grid.height / screenRows; }
@@ -38,7 +42,8 @@ struct ScreenGeometry : Display {
     int dostoqw_scaleY(int y) const;
 };
 
-/// The cell grid with its colour table and mask state. The routines that draw on it are in drawing.h, frames.h, scroll_bar.h and status_line.h.
+/// The cell grid with its colour table and mask state. The routines that draw on it are in drawing.h, frames.h,
+/// scroll_bar.h and status_line.h.
 class Screen {
 public:
     /// Draws nothing yet: see `Inimsk`. `settings` is `bconf`, with the colour table. `shell` outlives the screen.

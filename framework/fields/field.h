@@ -30,6 +30,8 @@ struct NumberField {
     HelpTopic help{};
     ChoiceList list{};              ///< without entries there is no list
     LoadBinding* binding = nullptr; ///< for a value that may be bound to a support reaction
+
+    bool isBound() const { return binding && binding->id() != 0; }
 };
 
 /// A text field. Texts are DOS bytes; they are padded or cut to `length`.
@@ -46,15 +48,21 @@ struct TextField {
 template <class Value>
 struct FieldResult {
     FieldExit exit = FieldExit::Enter;
-    Value value{};              ///< new only with `FieldExit::Enter`; a text has the field's length
-    std::optional<Jump> jump{}; ///< the click or hot key that ended the field; the exit is then `Down`
+    Value value{}; ///< new only with `FieldExit::Enter`; a text has the field's length
+    /// The click or hot key that ended the field. The exit is then `Down`, or `PageDown` for the page button.
+    std::optional<Jump> jump{};
 };
+
+/// The cells that a field covers.
+CellRect areaOf(const NumberField& field);
+CellRect areaOf(const TextField& field);
 
 /// Draws a field without taking input, and its list if that is part of the mask.
 void showField(Console& console, const NumberField& field, Ink ink = fieldInk);
 void showField(Console& console, const TextField& field, Ink ink = fieldInk);
 
 /// Lets the user edit a number, until it is acceptable or the field is left. The value has exactly the digits shown.
+/// A bound field is passed over, with `FieldExit::Down`.
 FieldResult<float> Numein(Console& console, const NumberField& field);
 
 /// Lets the user edit a text.

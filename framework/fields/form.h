@@ -84,7 +84,8 @@ using FormItem = std::variant<NumberItem, TextItem, Button>;
 /// A mask's fields and buttons, in input order.
 struct Form {
     std::vector<FormItem> items{};
-    /// Draws captions and values that are no items. Runs each time before the items are drawn.
+    /// Draws captions and values that are no items. Runs each time the items are drawn: after those that
+    /// are no longer shown were cleared, and before the others.
     std::function<void()> display{};
     /// The final check: `Next::forward()` lets the user leave; anything else names the place to return to.
     std::function<Next()> check{};

@@ -1,6 +1,8 @@
 // What a numeric field needs to know of a binding of its value to another position's support reaction.
 #pragma once
 
+#include <string>
+
 namespace vx {
 
 /// A live link follows the source position; a frozen copy keeps the value it took.
@@ -18,5 +20,8 @@ public:
     /// The load-transfer dialog was confirmed while the field had the cursor.
     virtual void bind(BindingKind kind) = 0;
 };
+
+/// The label of a bound field's button: " V12" for live link 12, " Ü3" for frozen copy 3. DOS text.
+std::string Numein_bindButton(int id, int width);
 
 } // namespace vx

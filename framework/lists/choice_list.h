@@ -23,6 +23,7 @@ enum class ListMode {
     Digits = 3,     ///< the digit of an entry's value chooses it at once
     Marks = 4,      ///< Enter or a click marks and unmarks entries
     CellsOnly = 5,  ///< nothing is drawn, but the entries' cells can be clicked
+    MarkOnce = 6,   ///< like `Marks`, but the first change ends the field
 };
 
 /// One entry. Texts are DOS bytes.
@@ -50,8 +51,12 @@ struct ChoiceList {
     /// `ListMode::Marks`: told of every change of a mark, with the entry's index.
     std::function<void(int entry, bool marked)> onMark{};
 
+    bool takesMarks() const { return mode == ListMode::Marks || mode == ListMode::MarkOnce; }
+    /// Whether the list takes the place of the field at `cell`.
+    bool standsFor(Cell cell) const { return !entries.empty() && origin == cell; }
+
     /// Sets `mode`, `mustMatch` and `inMask` from a mask file's list word: negative = in the mask, 10 added = must
-    /// match, 6 = marks.
+    /// match.
     void setListWord(int word);
 };
 
@@ -59,10 +64,17 @@ struct ChoiceList {
 ChoiceList rdpull(const CurrentMask& mask, int number);
 
 /// A list for a text field: each entry shows a blank and a name, hands over that name, and has its place
-/// (from 1) as value.
+/// (from 1) as value. Where nothing but an entry is taken, typing the start of a name finds it.
 ChoiceList nameList(std::span<const std::string> names, Cell origin, int width, int visibleCount);
 
 /// Disables entry i (from 0) for every bit i that is set in `entryBits`.
 void Pulloe(ChoiceList& list, std::uint32_t entryBits);
+
+/// The first enabled entry whose value is `number`, within 0.001.
+std::optional<int> Lmpuln(const ChoiceList& list, float number);
+
+/// The enabled entry that `typed` stands for, ignoring case: the one with that code or text, else the first that
+/// starts with it.
+std::optional<int> Lmpuls(const ChoiceList& list, std::string_view typed);
 
 } // namespace vx

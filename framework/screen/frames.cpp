@@ -148,10 +148,10 @@ void Lmknoe(Screen& screen, Cell at, std::string_view text) {
     Lmline(screen, inset(box, 1), Colour::BevelDark);
 }
 
-void Lmkns1(Screen& screen, Cell at, std::string_view letters, bool pressed, int offset) {
+void Lmkns1(Screen& screen, Cell at, std::string_view letters, bool pressed, int offset, Colour colour) {
     const Rect box = boxOf(screen, at, letters);
     const int shift = pressed ? offset / 2 + pressedTextShift : offset;
-    outte68x(screen, {box.left + shift, box.top + faceTextTop + (pressed ? 1 : 0)}, letters, Colour::HotLetter);
+    outte68x(screen, {box.left + shift, box.top + faceTextTop + (pressed ? 1 : 0)}, letters, colour);
 }
 
 void Lmeumr(Screen& screen, Cell at, int width, Colour colour, int margin) {

@@ -32,7 +32,8 @@ void Lmknoa(Screen& screen, Cell at, std::string_view text, FaceStyle style = Fa
 /// The face of a pressed button, as wide as `text`.
 void Lmknoe(Screen& screen, Cell at, std::string_view text);
 /// Draws a button's hot `letters` over its face; `offset` is 4 pixels for the letter of a two-cell button.
-void Lmkns1(Screen& screen, Cell at, std::string_view letters, bool pressed, int offset = 0);
+void Lmkns1(Screen& screen, Cell at, std::string_view letters, bool pressed, int offset = 0,
+            Colour colour = Colour::HotLetter);
 
 /// The frame around `width` cells of a field, `margin` pixels wider on either side.
 void Lmeumr(Screen& screen, Cell at, int width, Colour colour, int margin = 0);

@@ -1,0 +1,75 @@
+// The text of a field under edit, and its cursor.
+#include "framework/fields/edit_line.h"
+
+#include "base/text.h"
+
+#include <utility>
+
+namespace vx {
+
+EditLine::EditLine(std::string text, bool numeric)
+    : text_(std::move(text)), numeric_(numeric), cursor_(numeric ? length() - 1 : 0) {}
+
+bool EditLine::Actcha(char character) {
+    if (untouched_) {
+        assign("");
+        cursor_ = numeric_ ? length() : 0;
+    }
+    if (cursor_ < length()) {
+        text_[cursor_] = character;
+        const bool full = !numeric_ && cursor_ == length() - 1;
+        cursor_ += full ? 0 : 1;
+        return !full;
+    }
+
+    const bool full = text_.front() != ' ';
+    if (!full && text_.back() != ' ')
+        text_ = text_.substr(1) + ' ';
+    text_.back() = character;
+    return !full;
+}
+
+void EditLine::Actbla() {
+    text_ = rightAligned(text_.substr(0, cursor_), length());
+    moveTo(length());
+}
+
+bool EditLine::Lmzelb(Change change) {
+    if (change == Change::InsertBlank) {
+        if (text_.back() != ' ')
+            return false;
+        assign(std::string(text_).insert(cursor(), 1, ' '));
+        return true;
+    }
+
+    const int doomed = cursor() - (change == Change::DeleteBeforeCursor ? 1 : 0);
+    if (doomed < 0)
+        return false;
+    assign(std::string(text_).erase(doomed, 1));
+    moveTo(doomed);
+    return true;
+}
+
+bool EditLine::Lmmocu(int direction) {
+    const int target = cursor() + direction;
+    if (target < 0 || target >= length())
+        return false;
+    moveTo(target);
+    return true;
+}
+
+void EditLine::behindText() {
+    moveTo(std::min(Lmstrl(text_), length() - 1));
+}
+
+void EditLine::assign(std::string_view text) {
+    text_ = padded(text, length());
+    untouched_ = false;
+}
+
+void EditLine::moveTo(int index) {
+    cursor_ = index;
+    untouched_ = false;
+}
+
+} // namespace vx

@@ -1,0 +1,47 @@
+// The text of a field under edit, and its cursor. It knows nothing of a screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vx {
+
+/// Typing overwrites. The first character typed replaces the old contents, unless they were edited or the cursor was
+/// moved before. A number then enters from the right, as on a calculator.
+class EditLine {
+public:
+    /// `text` has the field's length, at least 1.
+    EditLine(std::string text, bool numeric);
+
+    const std::string& text() const { return text_; }
+    /// Index of the character that shows the cursor.
+    int cursor() const { return cursor_ < length() ? cursor_ : length() - 1; }
+
+    /// Puts a character at the cursor. False when the field was full, so that the cursor could not move on.
+    bool Actcha(char character);
+    /// Moves the characters before the cursor to the right end, blanks the rest, and puts the cursor behind them.
+    void Actbla();
+
+    enum class Change { InsertBlank, DeleteAtCursor, DeleteBeforeCursor };
+    /// False when there is no room to insert, or nothing before the cursor.
+    bool Lmzelb(Change change);
+
+    /// Moves the cursor one place left (-1) or right (+1). False when that would leave the field.
+    bool Lmmocu(int direction);
+    void toStart() { moveTo(0); }
+    void toEnd() { moveTo(length() - 1); }
+    void behindText();
+    /// Replaces the contents; they are then edited, not typed over.
+    void assign(std::string_view text);
+
+private:
+    int length() const { return static_cast<int>(text_.size()); }
+    void moveTo(int index);
+
+    std::string text_;
+    bool numeric_;
+    int cursor_; // a number's may stand behind the last character
+    bool untouched_ = true;
+};
+
+} // namespace vx

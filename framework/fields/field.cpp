@@ -1,0 +1,191 @@
+// Numeric and text fields on top of the line editor; buttons and the page button.
+#include "framework/fields/field.h"
+#include "base/error.h"
+
+#include "base/code_page.h"
+#include "base/text.h"
+#include "framework/fields/events.h"
+#include "framework/fields/line_editor.h"
+#include "framework/lists/list_view.h"
+#include "framework/screen/frames.h"
+#include "framework/screen/status_line.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vx {
+namespace {
+
+// A button of one letter and a blank shows the letter centred.
+constexpr int centredLetterOffset = 4;
+
+ChoiceList yesNoList(Cell field) {
+    return {.entries = {{.text = "  JA  ", .value = 1}, {.text = " NEIN ", .value = 0}},
+            .origin = {field.row, field.column + 3},
+            .width = 6};
+}
+
+LineSetup lineOf(const NumberField& field) {
+    const NumberFormat format(field.format);
+    LineSetup line{.cell = field.cell,
+                   .text = format.show(field.value),
+                   .number = format,
+                   .yesNo = field.yesNo,
+                   .help = field.help,
+                   .list = field.yesNo ? yesNoList(field.cell) : field.list};
+    // Only a value that the entry would not change is shown as that entry.
+    constexpr float sameValue = 0.0001F;
+    const auto entry = Lmpuln(line.list, field.value);
+    if (entry && !line.list.takesMarks() && std::abs(line.list.entries[*entry].value - field.value) < sameValue)
+        line.selected = entry;
+    return line;
+}
+
+LineSetup lineOf(const TextField& field) {
+    if (field.length <= 0)
+        throw Error("*F*ALFEIN: NCH<0");
+    if (field.cell.column < 0)
+        throw Error("*F*ALFEIN: NSPALT<0");
+    if (field.cell.row < 0)
+        throw Error("*F*ALFEIN: NZEIL<0");
+    const std::string text = padded(field.text, field.length);
+    return {.cell = field.cell,
+            .text = text,
+            .help = field.help,
+            .list = field.list,
+            .selected = field.list.takesMarks() ? std::nullopt : Lmpuls(field.list, text)};
+}
+
+void show(Screen& screen, const LineSetup& line, Ink ink) {
+    drawLine(screen, line, ink);
+    if (line.list.inMask && !line.list.entries.empty())
+        ListView(screen, line.list, line.selected);
+}
+
+/// The value that a confirmed line stands for, if the field accepts it.
+std::optional<float> acceptedValue(const NumberField& field, const LineSetup& line, const LineResult& result) {
+    if (result.wantsDefault)
+        return field.defaultValue;
+    if (line.list.takesMarks() || result.binding)
+        return field.value;
+    const auto value =
+        line.number->read(result.entry ? line.number->show(line.list.entries[*result.entry].value) : result.text);
+    if (!value || *value < field.minimum || *value > field.maximum)
+        return std::nullopt;
+    const bool mustMatch = line.yesNo || (line.list.mustMatch && !line.list.entries.empty());
+    return mustMatch && !result.entry && !Lmpuln(line.list, *value) ? std::nullopt : value;
+}
+
+std::optional<std::string> acceptedText(const TextField& field, const LineResult& result) {
+    const ChoiceList& list = field.list;
+    if (list.takesMarks())
+        return padded(field.text, field.length);
+    if (result.entry)
+        return padded(list.entries[*result.entry].code, field.length);
+    const std::string text = padded(result.wantsDefault ? field.defaultText : result.text, field.length);
+    const auto isText = [&](const ChoiceEntry& entry) {
+        return !entry.disabled && padded(entry.code, field.length) == text;
+    };
+    if (list.mustMatch && !list.entries.empty() && std::ranges::none_of(list.entries, isText))
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+CellRect areaOf(const NumberField& field) {
+    return {field.cell.row, field.cell.column, 1, NumberFormat(field.format).width()};
+}
+
+CellRect areaOf(const TextField& field) {
+    return {field.cell.row, field.cell.column, 1, field.length};
+}
+
+std::string Numein_bindButton(int id, int width) {
+    constexpr int highestShownNumber = 99999;
+    const bool fits = id >= -highestShownNumber && id <= highestShownNumber;
+    return padded(toDos(id > 0 ? " V" : " Ü") + (fits ? std::to_string(std::abs(id)) : ""), width);
+}
+
+void showField(Console& console, const NumberField& field, Ink ink) {
+    if (field.isBound())
+        Lmknoa(console, field.cell, Numein_bindButton(field.binding->id(), areaOf(field).columns));
+    else
+        show(console, lineOf(field), ink);
+}
+
+void showField(Console& console, const TextField& field, Ink ink) {
+    show(console, lineOf(field), ink);
+}
+
+FieldResult<float> Numein(Console& console, const NumberField& field) {
+    if (field.isBound()) {
+        showField(console, field);
+        return {FieldExit::Down, field.value};
+    }
+
+    LineSetup line = lineOf(field);
+    for (;;) {
+        const LineResult result = Strinp(console, line);
+        const auto value = result.exit == FieldExit::Enter ? acceptedValue(field, line, result) : field.value;
+        if (!value) {
+            Belmsk(console);
+            continue;
+        }
+        line.text = line.number->show(*value);
+        drawLine(console, line, enteredInk);
+        if (result.binding && field.binding) {
+            field.binding->bind(*result.binding);
+            showField(console, field);
+        }
+        return {result.exit, *value, result.jump};
+    }
+}
+
+FieldResult<std::string> Alfein(Console& console, const TextField& field) {
+    LineSetup line = lineOf(field);
+    for (;;) {
+        const LineResult result = Strinp(console, line);
+        const auto text = result.exit == FieldExit::Enter ? acceptedText(field, result) : line.text;
+        if (!text) {
+            Belmsk(console);
+            continue;
+        }
+        line.text = *text;
+        drawLine(console, line, enteredInk);
+        return {result.exit, *text, result.jump};
+    }
+}
+
+FieldResult<std::string> Endc(Console& console, HelpTopic help) {
+    const auto drawButton = [&](bool pressed) {
+        Lmknop(console, pageButtonArea.topLeft(), toDos(" [»] "), 3, pressed);
+    };
+    drawButton(true);
+    auto result = Alfein(console, {.cell = pageButtonArea.topLeft(), .length = 1, .help = help});
+    drawButton(false);
+    Eas_windowLines(console);
+    return result;
+}
+
+FieldResult<std::string> awaitClick(Console& console) {
+    return Alfein(console, {.length = 1});
+}
+
+void Lmknop(Console& console, Cell cell, std::string_view label, int hotPosition, bool pressed) {
+    if (pressed)
+        Lmknoe(console, cell, label);
+    else
+        Lmknoa(console, cell, label);
+    if (hotPosition >= 1 && hotPosition <= std::ssize(label))
+        Lmkns1(console, {cell.row, cell.column + hotPosition - 1}, label.substr(hotPosition - 1, 1), pressed,
+               label.size() == 2 && label.back() == ' ' ? centredLetterOffset : 0);
+}
+
+bool Lmtein(const Jump& jump, Cell cell, std::string_view label, int hotPosition) {
+    if (jump.isClick())
+        return jump.hits({cell.row, cell.column, 1, static_cast<int>(label.size())});
+    return upperCase(columns(label, hotPosition, hotPosition)).front() == jump.hotLetter;
+}
+
+} // namespace vx

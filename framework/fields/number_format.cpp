@@ -1,0 +1,91 @@
+// The format of a numeric field: how a value is shown, and what a typed text is worth.
+#include "framework/fields/number_format.h"
+
+#include "base/format.h"
+#include "base/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vx {
+namespace {
+
+constexpr int maxWidth = 19;
+constexpr std::size_t maxIntegerFormatLength = 3;
+// The masks keep integers in 32 bits.
+constexpr double maxInteger = 1e9;
+// Smaller magnitudes read better without an exponent, as F10.3.
+constexpr double exponentFrom = 100000;
+constexpr int plainWidth = 10;
+constexpr int plainDecimals = 3;
+
+/// Rounded like a stored value; what a float cannot hold stays as it is, and overflows its field.
+double singlePrecision(double value) {
+    return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : value;
+}
+
+} // namespace
+
+NumberFormat::NumberFormat(std::string_view text) {
+    const std::string format = upperCase(trim(text));
+    const char letter = format.empty() ? ' ' : format.front();
+    if (letter == 'I' && format.size() > maxIntegerFormatLength)
+        throw Error("*F*NUMEIN: NCH>3");
+
+    const auto point = format.find('.');
+    const auto width = parseInteger(format.substr(std::min<std::size_t>(1, format.size()), point - 1));
+    const auto decimals = point == std::string::npos ? std::nullopt : parseInteger(format.substr(point + 1));
+    const bool real = (letter == 'F' || letter == 'E') && decimals && *decimals >= 0;
+    if (!width || *width < 1 || (letter != 'I' && !real))
+        throw Error("NUMEIN: F/I-FMT");
+    if (*width > maxWidth)
+        throw Error("*F*NUMEIN: NFW>19");
+
+    width_ = *width;
+    decimals_ = decimals.value_or(0);
+    kind_ = letter == 'E' ? Kind::Exponent : decimals_ > 0 ? Kind::Fixed : Kind::Integer;
+}
+
+std::string NumberFormat::write(double value) const {
+    if (kind_ == Kind::Fixed)
+        return formatFixed(value, width_, decimals_);
+    if (kind_ == Kind::Exponent)
+        return formatExponent(value, width_, decimals_);
+    return std::abs(value) <= maxInteger ? formatInteger(std::llround(value), width_) : std::string(width_, '*');
+}
+
+std::string NumberFormat::show(float value) const {
+    if (kind_ == Kind::Exponent && std::abs(value) < exponentFrom && width_ >= plainWidth)
+        return padded(formatFixed(value, plainWidth, plainDecimals), width_);
+    return write(value);
+}
+
+std::optional<float> NumberFormat::read(std::string_view text) const {
+    const auto typed = readRealField(text);
+    const auto shown = typed ? readRealField(write(singlePrecision(*typed))) : std::nullopt;
+    if (!shown || std::abs(*shown) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(*shown);
+}
+
+std::optional<std::string> NumberFormat::paste(std::string text) const {
+    std::ranges::replace(text, ',', '.');
+    const auto value = parseReal(text);
+    if (!value)
+        return std::nullopt;
+    return write(singlePrecision(*value));
+}
+
+std::optional<char> NumberFormat::Chknum(char typed, bool yesNo) const {
+    const auto isOneOf = [typed](std::string_view characters) { return characters.find(typed) != characters.npos; };
+    if (yesNo)
+        return isOneOf("1Jj") ? '1' : isOneOf("0Nn") ? std::optional('0') : std::nullopt;
+    if (isOneOf("0123456789+-eE"))
+        return typed;
+    if (isOneOf(".,") && !isInteger())
+        return '.';
+    return std::nullopt;
+}
+
+} // namespace vx

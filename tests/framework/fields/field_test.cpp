@@ -1,0 +1,177 @@
+// Single fields: what keys, clicks and the clipboard do to a number or a text.
+#include "base/code_page.h"
+#include "base/error.h"
+#include "framework/fields/field.h"
+#include "framework/fields/number_format.h"
+#include "tests/support/console/console_test.h"
+
+namespace vx {
+namespace {
+
+using enum FieldExit;
+
+struct Field : test::ConsoleTest {
+    NumberField number{
+        .cell = {5, 10}, .format = "F6.2", .value = 3.5F, .defaultValue = 8, .minimum = 0, .maximum = 10};
+    TextField text{.cell = {7, 10}, .length = 6, .text = "abc", .defaultText = "xyz"};
+};
+
+TEST(NumberFormat, ShowsValues) {
+    const struct {
+        const char* format;
+        float value;
+        const char* text;
+    } cases[] = {{"I3", 12.5F, " 13"},
+                 {"I3", -12.5F, "-13"},
+                 {"f10.0", 7, "         7"},
+                 {"I5", 1e30F, "*****"},
+                 {"f6.2", 1.5F, "  1.50"},
+                 {"E12.4", 99999, " 99999.000  "},
+                 {"E12.4", 1e5F, "  0.1000E+06"},
+                 {"E12.4", -1e5F, " -0.1000E+06"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberFormat(c.format).show(c.value), c.text) << c.format;
+}
+
+TEST(NumberFormat, RefusesWhatDoesNotFit) {
+    for (const auto& [format, text] :
+         {std::pair{"I5", "-9e9"}, {"I19", "2e9"}, {"F6.2", "1000"}, {"F6.2", "1.2.3"}, {"E12.4", "1e60"}})
+        EXPECT_EQ(NumberFormat(format).read(text), std::nullopt) << format << " " << text;
+    for (const char* format : {"", "I100", "A5", "F6", "F20.2", "F.2"})
+        EXPECT_THROW(NumberFormat{format}, Error) << format;
+}
+
+TEST_F(Field, NumberKeys) {
+    const struct {
+        const char* keys;
+        FieldExit exit;
+        float value;
+        const char* shown;
+        int beeps;
+    } cases[] = {
+        {"1,5{Enter}", Enter, 1.5F, "  1.50", 0},
+        {"11{Enter}{Enter}", Enter, 3.5F, "  3.50", 1}, // beyond the maximum: restored
+        {"7{Down}", Down, 3.5F, "  3.50", 0},
+        {"7{Up}", Up, 3.5F, "  3.50", 0},
+        {"7{PgDn}", PageDown, 3.5F, "  3.50", 0},
+        {"7{PgUp}", PageUp, 3.5F, "  3.50", 0},
+        {"7{Esc}", Escape, 3.5F, "  3.50", 0},
+        {"7{Tab}", Enter, 8, "  8.00", 0},
+        {"7+", Enter, 8, "  8.00", 0},
+        {"1.237{Enter}", Enter, 1.24F, "  1.24", 0},
+        {"x2{Enter}", Enter, 2, "  2.00", 1},
+        {"1.00009{Enter}", Enter, 1, "  1.00", 1}, // a seventh character replaces the sixth
+        {"{Left}7{Enter}", Enter, 3.7F, "  3.70", 0},
+        {"{Left*2} {Enter}", Enter, 3, "  3.00", 0},
+        {"{Right}", Down, 3.5F, "  3.50", 0},
+        {"{Home}{Left}", Up, 3.5F, "  3.50", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const int beeps = user.beeps();
+        user.keys(c.keys);
+        const auto result = Numein(console, number);
+        EXPECT_EQ(result.exit, c.exit);
+        EXPECT_EQ(result.value, c.value);
+        EXPECT_EQ(user.text(5, 10, 6), c.shown);
+        EXPECT_EQ(user.beeps() - beeps, c.beeps);
+    }
+}
+
+TEST_F(Field, TextKeys) {
+    const struct {
+        const char* keys;
+        const char* text;
+        int beeps;
+    } cases[] = {{"Tür+{Enter}", "Tür+  ", 0},
+                 {"{Right}X{Enter}", "aXc   ", 0},
+                 {"{Ins}{Right*2}{Del}{Enter}", " ac   ", 0},
+                 {"{Backspace}{Right*2}{Backspace}{Enter}", "ac    ", 1},
+                 {"1234567{Home}{Ins}{Enter}", "123457", 3},
+                 {"{End}z{Enter}", "abc  z", 1},
+                 {"q{Tab}", "xyz   ", 0},
+                 {"q{Down}", "abc   ", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const int beeps = user.beeps();
+        user.keys(c.keys);
+        EXPECT_EQ(fromDos(Alfein(console, text).value), c.text);
+        EXPECT_EQ(user.text(7, 10, 6), c.text);
+        EXPECT_EQ(user.beeps() - beeps, c.beeps);
+    }
+}
+
+TEST_F(Field, PasteConfirmsTheField) {
+    number.minimum = -20;
+    number.maximum = 20;
+    for (const auto& [format, pasted, value] : {std::tuple{"F6.2", "1,5\r\n", 1.5F},
+                                                {"F6.2", "1,5 kN", 3.5F},
+                                                {"F6.2", "1 5", 3.5F},
+                                                {"I3", "12.6", 13.0F},
+                                                {"I3", "-12.6", -13.0F}}) {
+        number.format = format;
+        user.setClipboardText(pasted);
+        user.keys("{Ctrl+v}");
+        const auto result = Numein(console, number);
+        EXPECT_EQ(result.exit, Enter);
+        EXPECT_EQ(result.value, value) << pasted;
+    }
+
+    user.keys("Träger{Ctrl+c}{Esc}{Ctrl+v}");
+    Alfein(console, text);
+    EXPECT_EQ(Alfein(console, text).value, toDos("Träger"));
+}
+
+TEST_F(Field, HelpAndSavingKeepWhatWasTyped) {
+    useNumberedHelp();
+    int saves = 0;
+    shell.hooks().save = [&] { ++saves; };
+    shell.menufont_enableSaveItem(true);
+    number.help = {-7};
+    user.keys("1{F11}.{F1}").expect("Text 7.").keys("{Enter}").idle().keys("5{Enter}");
+    EXPECT_EQ(Numein(console, number).value, 1.5F);
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(shell.isEnabled(MenuCommand::Help));
+}
+
+TEST_F(Field, ClosingTheWindowAndSwitchingTheProjectAreEsc) {
+    user.send(window::CloseEvent{});
+    EXPECT_EQ(Numein(console, number).exit, Escape);
+    EXPECT_FALSE(console.takeProjectSwitch());
+
+    shell.hooks().currentProject = [](bool) { return true; };
+    shell.setProjectSwitchLock(false);
+    user.keys("{F12}");
+    EXPECT_EQ(Numein(console, number).exit, Escape);
+    EXPECT_TRUE(console.takeProjectSwitch());
+}
+
+TEST_F(Field, Mouse) {
+    user.click(25, 5).then([&] { EXPECT_EQ(user.text(25, 4, 1), "."); }).click(25, 40).click(25, 73);
+    EXPECT_EQ(Numein(console, number).exit, PageUp);
+    user.click(25, 78);
+    EXPECT_EQ(Numein(console, number).exit, PageDown);
+    user.keys("2").rightClick(3, 3);
+    EXPECT_EQ(Numein(console, number).value, 2);
+
+    user.mouse(window::MouseAction::LeftDown, 9, 30);
+    EXPECT_EQ(Numein(console, number).jump->cell, (Cell{9, 30}));
+    user.mouse(window::MouseAction::Drag, 9, 31).mouse(window::MouseAction::LeftUp, 9, 31).keys("{Alt+q}");
+    EXPECT_EQ(Alfein(console, text).jump->hotLetter, 'Q'); // the held button did not click again
+}
+
+TEST_F(Field, CopiesBetweenFieldsOfOneKind) {
+    console.maskState().mode = MaskMode::CopySource;
+    EXPECT_EQ(Numein(console, number).exit, Down);
+    user.keys("{Enter}");
+    EXPECT_EQ(Numein(console, {.cell = {6, 10}, .format = "F4.1"}).value, 3.5F);
+}
+
+TEST_F(Field, WaitingEndsWithAKeyOrAClickButNotWithTheClock) {
+    user.idle().mouse(window::MouseAction::Move, 3, 3).keys("x").rightClick(4, 4);
+    Lmtama(console);
+    Lmtama(console);
+}
+
+} // namespace
+} // namespace vx

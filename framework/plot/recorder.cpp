@@ -9,9 +9,9 @@ PlotRecorder::PlotRecorder(const Metafile& metafile) {
     play(metafile);
 }
 
-PlotBox PlotRecorder::extent() const {
+PlotBox extentOf(std::span<const PlotLine> lines) {
     Box box;
-    for (const PlotLine& line : lines_)
+    for (const PlotLine& line : lines)
         for (const PlotPoint end : {line.from, line.to})
             box.include(Point{end.x, end.y});
     return box.empty() ? PlotBox{} : PlotBox{box.min.y, box.max.y, box.min.z, box.max.z};

@@ -4,9 +4,13 @@
 #include "framework/plot/metafile.h"
 #include "framework/plot/tracer.h"
 
+#include <span>
 #include <vector>
 
 namespace vx {
+
+/// The box around `lines`; empty at the origin when there are none.
+PlotBox extentOf(std::span<const PlotLine> lines);
 
 /// Hand it to a `Plotter` as its screen. Lines and labels of all pictures add up until `clear`.
 class PlotRecorder : public Tracer {
@@ -18,8 +22,7 @@ public:
     /// Every line drawn, arcs as their chords, in plot units.
     const std::vector<PlotLine>& lines() const { return lines_; }
     const std::vector<PlotLabel>& labels() const { return labels_; }
-    /// The box around all lines; empty at the origin when there are none.
-    PlotBox extent() const;
+    PlotBox extent() const { return extentOf(lines_); }
     void clear();
 
 private:

@@ -13,9 +13,9 @@
 #include "framework/fields/console.h"
 #include "framework/fields/field_exit.h"
 #include "framework/plot/plot_settings.h"
-#include "framework/positions/headings.h"
 #include "framework/positions/project.h"
 #include "framework/positions/successor.h"
+#include "framework/print/headings.h"
 #include "framework/shell/shell.h"
 #include "suite/project/program_files.h"
 

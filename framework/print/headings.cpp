@@ -1,5 +1,5 @@
 // The texts by which a program presents itself.
-#include "framework/positions/headings.h"
+#include "framework/print/headings.h"
 
 #include "base/code_page.h"
 #include "platform/os/ini.h"

@@ -74,7 +74,8 @@ TEST_F(Help, OnTheMaskItNeedsNoAnswer) {
 }
 
 TEST_F(Help, WhatIsMissingIsNamed) {
-    EXPECT_THAT(show({7}, HelpMode::OnMask, "zehnzeichn").text(), HasSubstr("HILFEFILE \"zehnzeich.num \" NICHT VORHANDEN"));
+    EXPECT_THAT(show({7}, HelpMode::OnMask, "zehnzeichn").text(),
+                HasSubstr("HILFEFILE \"zehnzeich.num \" NICHT VORHANDEN"));
     EXPECT_THAT(show({-3}, HelpMode::Help).text(), HasSubstr("HILFENR.  -3 FALSCH BZW. NICHT BESCHRIEBEN"));
     EXPECT_THAT(show({1234}, HelpMode::Help).text(), HasSubstr("HILFENR. *** FALSCH"));
     EXPECT_THAT(show({7, 9}, HelpMode::Help).text(), HasSubstr("HILFENR.   7 FALSCH"));

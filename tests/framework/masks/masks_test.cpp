@@ -74,7 +74,8 @@ TEST_F(Masks, EveryGroupIsDrawn) {
 
 TEST_F(Masks, ANegativeNumberTurnsBoxesIntoMessages) {
     rdmsk(console, "probe.msk", -1);
-    EXPECT_THAT(user.messages(), testing::ElementsAre(window::Message{"Fehler", " Träger", window::MessageIcon::Error}));
+    EXPECT_THAT(user.messages(),
+                testing::ElementsAre(window::Message{"Fehler", " Träger", window::MessageIcon::Error}));
     EXPECT_EQ(user.row(2), "");
 }
 

@@ -10,7 +10,7 @@ namespace vx {
 
 void PartWindow::redraw() const {
     clearPanel(console, {5, 40}, {20, 69});
-    drawPartPicture(plotter, Winini(39, 13, 5, 4, ViewportKind::Mask), part, unit);
+    drawPartPicture(console.plotter(), Winini(39, 13, 5, 4, ViewportKind::Mask), part, unit);
 }
 
 Button PartWindow::redrawButton() const {

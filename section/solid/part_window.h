@@ -2,7 +2,6 @@
 #pragma once
 
 #include "framework/fields/form.h"
-#include "framework/plot/plotter.h"
 #include "section/solid/input_texts.h"
 #include "section/solid/part_check.h"
 
@@ -14,7 +13,6 @@ struct PartWindow {
     static constexpr int footRow = 21;
 
     Console& console;
-    Plotter& plotter;
     SolidPart& part;
     LengthUnit unit;
     SolidInputTexts texts = solidInputTexts();

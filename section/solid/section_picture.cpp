@@ -42,9 +42,9 @@ void drawSectionPicture(Plotter& plotter, const PictureFrame& frame, const Solid
     Qs_zeihl_axes(plotter);
 }
 
-void drawSectionPanel(Screen& screen, Plotter& plotter, const SolidSection& section, LengthUnit unit) {
+void drawSectionPanel(Screen& screen, const SolidSection& section, LengthUnit unit) {
     clearPanel(screen, {2, 38}, {19, 77});
-    drawSectionPicture(plotter, Winini(37, 2, 6, 2, ViewportKind::Mask), section, unit);
+    drawSectionPicture(screen.plotter(), Winini(37, 2, 6, 2, ViewportKind::Mask), section, unit);
 }
 
 void clearPanel(Screen& screen, Cell first, Cell last) {

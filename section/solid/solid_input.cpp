@@ -17,14 +17,14 @@ constexpr int windowMask = 23;
 
 } // namespace
 
-void Dic_fens(Console& console, Plotter& plotter, SolidPart& part, int number, LengthUnit unit) {
+void Dic_fens(Console& console, SolidPart& part, int number, LengthUnit unit) {
     const SavedScreen image(console);
     Lmfens(console, {.row = 4, .column = 9, .rows = 19, .columns = 63});
     rdmsk(console, solidMaskFile, windowMask);
     Lmtief(console, {PartWindow::footRow, 41}, 18, " QS-nummer :   " + Qs_zeihl_int2Text(number));
     console.maskState().mode = MaskMode::Normal;
 
-    const PartWindow window{console, plotter, part, unit};
+    const PartWindow window{console, part, unit};
     window.redraw();
     if (part.shape == SolidShape::FreePolygon)
         Dic_poly_input(window);

@@ -1,0 +1,93 @@
+// Extents, outlines and dimension chains of solid pictures.
+#include "framework/plot/recorder.h"
+#include "section/solid/dimension_chains.h"
+#include "section/solid/part_picture.h"
+#include "section/solid/section_picture.h"
+#include "tests/support/solid/solid_parts.h"
+
+#include <gmock/gmock.h>
+
+namespace vx {
+namespace {
+
+using test::rectanglePart;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+struct SolidPicture : testing::Test {
+    PlotSettings settings;
+    PlotRecorder recorder;
+    Plotter plotter{settings, recorder};
+    const PictureFrame frame = Winini(0, 0, 0, 0, ViewportKind::Mask);
+
+    std::vector<std::string> labels() const {
+        std::vector<std::string> texts;
+        for (const PlotLabel& label : recorder.labels())
+            texts.emplace_back(trim(label.text));
+        return texts;
+    }
+    long outlineLines() const {
+        return std::ranges::count_if(recorder.lines(), [](const PlotLine& line) { return line.style.pen == 4; });
+    }
+};
+
+TEST(SolidExtents, ContainTheOriginAndAlwaysHaveAnArea) {
+    const std::pair<std::vector<SolidPart>, Box> cases[] = {
+        {{}, {{-10, -10}, {10, 10}}},
+        {{rectanglePart({1, 2}, 3, 4)}, {{0, 0}, {4, 6}}},
+        {{rectanglePart({1, 2}, 3, 4), test::circlePart({-1, 0}, 2, Material::Hole)}, {{-2, -1}, {4, 6}}},
+        {{{.shape = SolidShape::RegularPolygon, .dimensions = {3, 2}}}, {{-1, -1}, {1, 1}}},
+        {{rectanglePart({0, 0}, 5, 0)}, {{0, -1}, {5, 0}}},
+        {{SolidPart{}}, {{-0.5, -0.5}, {0.5, 0.5}}},
+    };
+    for (const auto& [parts, expected] : cases) {
+        const Box box = Qs_m2aze_extents({.parts = parts});
+        EXPECT_TRUE(box.min == expected.min && box.max == expected.max) << expected.max.y << ' ' << expected.max.z;
+    }
+}
+
+TEST(DimensionChain, CollapsesOnlyWhenNumbersWouldCollide) {
+    EXPECT_THAT(dic_mass_collapse({30, 5, 5, 30}), ElementsAre(70));
+    EXPECT_THAT(dic_mass_collapse({7, 7, 5}), ElementsAre(19));
+    EXPECT_THAT(dic_mass_collapse({7, 7, 6}), ElementsAre(7, 7, 6));
+    EXPECT_THAT(dic_mass_collapse({10, 5}), ElementsAre(10, 5));
+}
+
+TEST_F(SolidPicture, DimensionsEveryDistinctCoordinateOnce) {
+    const SolidSection tee{.parts = {rectanglePart({0, 0}, 1.2F, 0.2F), rectanglePart({0.4F, 0.2F}, 0.3F, 0.7F)}};
+    drawSectionPicture(plotter, frame, tee, LengthUnit::Centimetre);
+    EXPECT_THAT(labels(), ElementsAre("120", "40", "30", "50", "90", "70", "20", "Y", "Z"));
+    EXPECT_EQ(outlineLines(), 8);
+}
+
+TEST_F(SolidPicture, AShiftMovesPartsAndChainsAlike) {
+    const SolidSection section{.parts = {rectanglePart({0, 0}, 30, 50)}};
+    Fenster(plotter, frame, {-120, 120, -90, 90}, ChainRoom::None);
+    Qs_m2aze_drawSection(plotter, section, LengthUnit::Metre);
+    const PlotBox before = recorder.extent();
+    recorder.clear();
+    Qs_m2aze_drawSection(plotter, section, LengthUnit::Metre, {8, 4});
+    EXPECT_EQ(recorder.extent(), (PlotBox{before.x1 + 8, before.x2 + 8, before.y1 - 4, before.y2 - 4}));
+}
+
+TEST_F(SolidPicture, APolygonIsDrawnAsFarAsItIsEntered) {
+    SolidPart part{.points = {{0, 0}}};
+    drawPartPicture(plotter, frame, part, LengthUnit::Millimetre);
+    EXPECT_EQ(outlineLines(), 0);
+    EXPECT_THAT(labels(), ElementsAre("Y", "Z"));
+
+    recorder.clear();
+    part.points.push_back({0.3F, 0});
+    drawPartPicture(plotter, frame, part, LengthUnit::Millimetre);
+    EXPECT_EQ(outlineLines(), 1);
+    EXPECT_THAT(labels(), UnorderedElementsAre("1", "2", "Y", "Z", "300"));
+}
+
+TEST_F(SolidPicture, TakesSixtyPolygonsOfNinetyNineCorners) {
+    const SolidPart round{.shape = SolidShape::RegularPolygon, .dimensions = {99, 1}};
+    drawSectionPicture(plotter, frame, {.parts = std::vector(maxSolidParts, round)}, LengthUnit::Metre);
+    EXPECT_EQ(outlineLines(), maxSolidParts * 99);
+}
+
+} // namespace
+} // namespace vx

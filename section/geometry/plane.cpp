@@ -23,31 +23,81 @@ bool onOppositeSides(Point from, Point to, Point first, Point second) {
     return low <= -contactTolerance && high >= contactTolerance;
 }
 
-/// An outline with the box of everything that can touch it.
-struct Shape {
-    explicit Shape(Points outline) : points(outline), reach(boundingBox(outline).grownBy(contactTolerance)) {}
+/// The box of everything that can touch these points' edges.
+Box reachOf(Points points) {
+    return boundingBox(points).grownBy(contactTolerance);
+}
 
-    PointPosition locate(Point point) const {
-        return reach.contains(point) ? Lkpoin_pointInPolygon(points, point) : PointPosition::Outside;
-    }
-
+/// Some consecutive edges of an outline. Their box lets a test pass them all at once.
+struct Run {
     Points points;
     Box reach;
 };
 
-bool anyEdgesCross(const Shape& first, const Shape& second) {
-    const Points a = first.points;
-    const Points b = second.points;
-    for (std::size_t i = 0; i + 1 < a.size(); ++i) {
-        const Box edge = reachOf(a[i], a[i + 1]);
-        if (!edge.meets(second.reach))
+using Runs = std::vector<Run>;
+
+Runs runsOf(Points outline) {
+    // One side of a densified outline.
+    constexpr std::size_t edgesPerRun = 6;
+    Runs runs;
+    for (std::size_t first = 0; first + 1 < outline.size(); first += edgesPerRun) {
+        const Points points = outline.subspan(first, std::min(edgesPerRun + 1, outline.size() - first));
+        runs.push_back({points, reachOf(points)});
+    }
+    return runs;
+}
+
+PointPosition locate(const Runs& runs, Point point) {
+    int winding = 0;
+    for (const auto& [points, reach] : runs) {
+        if (point.z < reach.min.z || point.z > reach.max.z)
             continue;
-        for (std::size_t j = 0; j + 1 < b.size(); ++j) {
-            if (edge.meets(reachOf(b[j], b[j + 1])) && segmentsCross(a[i], a[i + 1], b[j], b[j + 1]))
-                return true;
+        for (std::size_t edge = 0; edge + 1 < points.size(); ++edge) {
+            const Point from = points[edge];
+            const Point to = points[edge + 1];
+            if (const SegmentPosition position = Lkpoin_pointSegment(from, to, point); position != SegmentPosition::Off)
+                return position == SegmentPosition::AtEnd ? PointPosition::AtVertex : PointPosition::OnEdge;
+            // Count the edges that pass on one side of the point, with the sign of their direction.
+            const bool downwards = to.z > point.z;
+            if ((from.z > point.z) != downwards && (cross(to - from, point - from) > 0) == downwards)
+                winding += downwards ? 1 : -1;
         }
     }
-    return false;
+    return winding != 0 ? PointPosition::Inside : PointPosition::Outside;
+}
+
+/// How the edges of two outlines meet, from the weakest to the strongest.
+enum class Meeting { None, Touch, Cross };
+
+Meeting meetingOf(const Run& first, const Run& second) {
+    const Points a = first.points;
+    const Points b = second.points;
+    Meeting meeting = Meeting::None;
+    for (std::size_t i = 0; i + 1 < a.size(); ++i) {
+        const Box edge = reachOf(a[i], a[i + 1]);
+        for (std::size_t j = 0; j + 1 < b.size() && edge.meets(second.reach); ++j) {
+            if (!edge.meets(reachOf(b[j], b[j + 1])))
+                continue;
+            if (segmentsCross(a[i], a[i + 1], b[j], b[j + 1]))
+                return Meeting::Cross;
+            // The outlines are closed, so every point starts an edge.
+            if (Lkpoin_pointSegment(a[i], a[i + 1], b[j]) != SegmentPosition::Off ||
+                Lkpoin_pointSegment(b[j], b[j + 1], a[i]) != SegmentPosition::Off)
+                meeting = Meeting::Touch;
+        }
+    }
+    return meeting;
+}
+
+Meeting meetingOf(const Runs& first, const Runs& second) {
+    Meeting meeting = Meeting::None;
+    for (const Run& a : first) {
+        for (const Run& b : second) {
+            if (a.reach.meets(b.reach))
+                meeting = std::max(meeting, meetingOf(a, b));
+        }
+    }
+    return meeting;
 }
 
 /// Where the points of one outline were found relative to another.
@@ -68,14 +118,14 @@ struct Findings {
     bool onlyContact() const { return !inside && !outside; }
 };
 
-Findings locatePoints(Points points, const Shape& shape) {
+Findings locatePoints(Points points, const Runs& runs) {
     Findings findings;
     std::optional<Point> previousContact;
     for (const Point point : points) {
-        const bool touches = findings.note(shape.locate(point));
+        const bool touches = findings.note(locate(runs, point));
         // An edge between two contacts may be a chord, as in a polygon that is inscribed in the other.
         if (touches && previousContact)
-            findings.note(shape.locate((point + *previousContact) / 2));
+            findings.note(locate(runs, (point + *previousContact) / 2));
         previousContact = touches ? std::optional(point) : std::nullopt;
     }
     return findings;
@@ -88,13 +138,18 @@ struct Encounter {
     bool contact = false;
 };
 
-Encounter relate(const Shape& first, const Shape& second) {
-    if (!first.reach.meets(second.reach))
+Encounter relate(Points first, Points second) {
+    if (!reachOf(first).meets(reachOf(second)))
         return {OutlineRelation::Apart};
-    if (anyEdgesCross(first, second))
+    const Runs firstRuns = runsOf(first);
+    const Runs secondRuns = runsOf(second);
+    const Meeting meeting = meetingOf(firstRuns, secondRuns);
+    if (meeting == Meeting::Cross)
         return {OutlineRelation::Crossing};
-    const Findings ofFirst = locatePoints(first.points, second);
-    const Findings ofSecond = locatePoints(second.points, first);
+    // Where the edges never meet, one point speaks for its whole outline.
+    const bool touch = meeting == Meeting::Touch;
+    const Findings ofFirst = locatePoints(touch ? first : first.first(1), secondRuns);
+    const Findings ofSecond = locatePoints(touch ? second : second.first(1), firstRuns);
     if (ofFirst.onBothSides() || ofSecond.onBothSides())
         return {OutlineRelation::PartlyInside};
     if (ofFirst.onlyContact() && ofSecond.onlyContact())
@@ -119,6 +174,8 @@ double Prienik_lineDistance(Point from, Point to, Point point) {
 }
 
 SegmentPosition Lkpoin_pointSegment(Point from, Point to, Point point) {
+    if (!reachOf(from, to).contains(point))
+        return SegmentPosition::Off;
     if (distance(point, from) < contactTolerance || distance(point, to) < contactTolerance)
         return SegmentPosition::AtEnd;
     const bool between = dot(point - from, point - to) <= 0;
@@ -132,30 +189,16 @@ bool segmentsCross(Point firstFrom, Point firstTo, Point secondFrom, Point secon
 }
 
 PointPosition Lkpoin_pointInPolygon(Points outline, Point point) {
-    int winding = 0;
-    for (std::size_t edge = 0; edge + 1 < outline.size(); ++edge) {
-        const Point from = outline[edge];
-        const Point to = outline[edge + 1];
-        if (reachOf(from, to).contains(point)) {
-            const SegmentPosition position = Lkpoin_pointSegment(from, to, point);
-            if (position != SegmentPosition::Off)
-                return position == SegmentPosition::AtEnd ? PointPosition::AtVertex : PointPosition::OnEdge;
-        }
-        // Count the edges that pass on one side of the point, with the sign of their direction.
-        const bool downwards = to.z > point.z;
-        if ((from.z > point.z) != downwards && (cross(to - from, point - from) > 0) == downwards)
-            winding += downwards ? 1 : -1;
-    }
-    return winding != 0 ? PointPosition::Inside : PointPosition::Outside;
+    return locate(runsOf(outline), point);
 }
 
 OutlineRelation Prienik(Points first, Points second) {
-    const auto [relation, contact] = relate(Shape(first), Shape(second));
+    const auto [relation, contact] = relate(first, second);
     return relation == OutlineRelation::Inside && contact ? OutlineRelation::InsideTouching : relation;
 }
 
 OutlineRelation TESTMEHR_pairRelation(Points first, Points second) {
-    const auto [relation, contact] = relate(Shape(first), Shape(second));
+    const auto [relation, contact] = relate(first, second);
     return contact ? OutlineRelation::Touching : relation;
 }
 

@@ -38,13 +38,13 @@ struct SolidListing : testing::Test {
 TEST_F(SolidListing, GroupsPartsByShapeAndKeepsTheirNumbers) {
     Dic_i(stream, {.parts = {test::circlePart({}, 0.25F, Material::Hole), test::rectanglePart({}, 0.3F, 0.5F)}},
           LengthUnit::Centimetre);
-    EXPECT_THAT(stream.lines(), ElementsAre("", "Rechteck", "",        //
-                                            "Nr.         b         h", //
-                                            "         [cm]      [cm]", "",
-                                            "  2     30.00     50.00", "", "Kreis", "", //
-                                            "Nr.         d",                            //
-                                            "         [cm]", "",                        //
-                                            "  1     25.00"));
+    EXPECT_THAT(stream.lines(),
+                ElementsAre("", "Rechteck", "",                                                        //
+                            "Nr.         b         h",                                                 //
+                            "         [cm]      [cm]", "", "  2     30.00     50.00", "", "Kreis", "", //
+                            "Nr.         d",                                                           //
+                            "         [cm]", "",                                                       //
+                            "  1     25.00"));
     EXPECT_EQ(stream.records()[1], PrintRecord(ControlRecord{PrintCommand::KeepTogether, 6}));
     EXPECT_EQ(stream.records().back(), PrintRecord(ControlRecord{PrintCommand::EndTable}));
 }

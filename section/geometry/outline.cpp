@@ -36,6 +36,10 @@ Outline closedOutline(std::vector<Point> corners) {
     return corners;
 }
 
+Outline cornersOf(const Box& box) {
+    return closedOutline({box.min, {box.max.y, box.min.z}, box.max, {box.min.y, box.max.z}});
+}
+
 Box neverFlat(const Box& extent) {
     const auto [min, max] = extent;
     const bool wide = extent.width() >= contactTolerance;

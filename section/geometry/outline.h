@@ -21,6 +21,9 @@ bool coincide(Point first, Point second);
 /// The corners with the first one appended once more; empty for no corners.
 Outline closedOutline(std::vector<Point> corners);
 
+/// The closed outline of a box.
+Outline cornersOf(const Box& box);
+
 /// A section's extent fit for a picture: a side of no length gets a fifth of the other one's coordinates, and without
 /// either the box reaches 10 m from the origin.
 Box neverFlat(const Box& extent);

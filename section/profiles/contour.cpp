@@ -64,24 +64,6 @@ Contour cavity(double width, double height, double radius) {
     return contour;
 }
 
-/// Appends the corner's arc, or its point when it is sharp. A radius too large for its faces shrinks.
-void appendCorner(Outline& points, Point before, const Corner& corner, Point after, int steps) {
-    const Point in = corner.at - before, out = after - corner.at;
-    const double turn = std::atan2(cross(in, out), dot(in, out));
-    const double tangentPerRadius = std::tan(std::abs(turn) / 2);
-    const double tangent = std::min({corner.radius * tangentPerRadius, length(in), length(out)});
-    if (!(tangent > 0)) {
-        points.push_back(corner.at);
-        return;
-    }
-    const double radius = std::copysign(tangent / tangentPerRadius, turn);
-    const Placement start{corner.at - in * (tangent / length(in)), std::atan2(in.z, in.y)};
-    for (int step = 0; step <= steps; ++step) {
-        const double turned = turn * step / steps;
-        points.push_back(start({radius * std::sin(turned), radius * (1 - std::cos(turned))}));
-    }
-}
-
 Outline sharpCorners(const Contour& contour) {
     Outline points;
     for (const Corner& corner : contour)
@@ -162,11 +144,28 @@ std::vector<Contour> profileContours(const ProfileDims& d) {
     }
 }
 
+CornerArc cornerArc(const Contour& contour, std::size_t index) {
+    const std::size_t count = contour.size();
+    const Corner& corner = contour.at(index);
+    const Point in = corner.at - contour[(index + count - 1) % count].at;
+    const Point out = contour[(index + 1) % count].at - corner.at;
+    const double turn = std::atan2(cross(in, out), dot(in, out));
+    const double tangentPerRadius = std::tan(std::abs(turn) / 2);
+    const double tangent = std::min({corner.radius * tangentPerRadius, length(in), length(out)});
+    if (!(tangent > 0))
+        return {corner.at};
+    const double radius = tangent / tangentPerRadius;
+    const double start = std::atan2(in.z, in.y) - std::copysign(pi / 2, turn);
+    return {corner.at - in * (tangent / length(in)) - radius * direction(start), radius, start, turn};
+}
+
 Outline flatten(const Contour& contour, int stepsPerArc) {
     Outline points;
-    const std::size_t count = contour.size();
-    for (std::size_t i = 0; i < count; ++i)
-        appendCorner(points, contour[(i + count - 1) % count].at, contour[i], contour[(i + 1) % count].at, stepsPerArc);
+    for (std::size_t index = 0; index < contour.size(); ++index) {
+        const CornerArc arc = cornerArc(contour, index);
+        for (int step = 0; step <= (arc.radius > 0 ? stepsPerArc : 0); ++step)
+            points.push_back(arc.at(static_cast<double>(step) / stepsPerArc));
+    }
     return closedOutline(std::move(points));
 }
 

@@ -39,6 +39,20 @@ struct Corner {
 
 using Contour = std::vector<Corner>;
 
+/// The arc that rounds a corner. That of a sharp corner has no radius, and its centre in the corner.
+struct CornerArc {
+    Point centre;
+    double radius = 0;
+    double start = 0; ///< radians from y towards z
+    double sweep = 0;
+
+    /// The point at this share of the sweep.
+    Point at(double share) const { return centre + radius * direction(start + share * sweep); }
+};
+
+/// The arc of corner `index`. A radius that is too large for its faces shrinks.
+CornerArc cornerArc(const Contour& contour, std::size_t index);
+
 /// The contour of a profile about its centroid; for a tube the cavity's follows, running the other
 /// way round. Empty for a kind that is not rolled.
 std::vector<Contour> profileContours(const ProfileDims& dims);

@@ -102,7 +102,16 @@ Verdict checkAllHoles(Elements elements) {
     });
 }
 
+/// Without a library a rolled element has a blank profile.
+Verdict checkProfilesChosen(Elements elements) {
+    return firstBroken(elements.size(), [&](std::size_t i) {
+        return complainIf(elements[i].rolled && !isRolled(elements[i].profile.kind()), ThinMessage::NoLibrary);
+    });
+}
+
 Verdict checkKind(const ThinSection& section) {
+    if (const Verdict verdict = checkProfilesChosen(section.elements()))
+        return verdict;
     if (section.kind == ThinKind::Rolled)
         return checkHoles(section.rolledProfile);
     if (section.kind == ThinKind::Plates)
@@ -127,17 +136,20 @@ bool Dun_stes_touch(const ThinElement& first, const ThinElement& second) {
     return sharedLength(first, second) > -contactTolerance;
 }
 
+Rule checkHolePlace(const ThinElement& element, const ThinHole& hole) {
+    if (element.rolled)
+        return complainIf(Dun_wtlo(Pr_help_profileDims(element.profile), hole), ThinMessage::HoleLeavesProfile);
+    return complainIf(holeLeavesPlate(element.plateWidth, hole), ThinMessage::HoleLeavesPlate);
+}
+
 Rule checkHole(const ThinElement& element, const ThinHole& hole) {
     if (!isPositive(hole.size))
         return ThinMessage::NotPositive;
     if (isPositive(hole.size - maxHoleSize))
         return ThinMessage::HoleTooLarge;
-    if (!element.rolled)
-        return complainIf(holeLeavesPlate(element.plateWidth, hole), ThinMessage::HoleLeavesPlate);
-    const ProfileDims dims = Pr_help_profileDims(element.profile);
-    if (isRoundTube(element))
-        return complainIf(tubeHoleAngle(dims, hole.size) > maxTubeHoleAngle, ThinMessage::TubeHoleTooWide);
-    return complainIf(Dun_wtlo(dims, hole), ThinMessage::HoleLeavesProfile);
+    if (isRoundTube(element) && tubeHoleAngle(Pr_help_profileDims(element.profile), hole.size) > maxTubeHoleAngle)
+        return ThinMessage::TubeHoleTooWide;
+    return checkHolePlace(element, hole);
 }
 
 Verdict checkHoles(const ThinElement& element) {

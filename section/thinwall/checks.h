@@ -54,6 +54,9 @@ bool Dun_stes_overlap(const ThinElement& first, const ThinElement& second);
 /// Whether two plates share at least a point; a corner is enough.
 bool Dun_stes_touch(const ThinElement& first, const ThinElement& second);
 
+/// Whether one hole lies within its wall.
+std::optional<ThinMessage> checkHolePlace(const ThinElement& element, const ThinHole& hole);
+
 /// One hole against its element: size above 0, not too large, within its wall.
 std::optional<ThinMessage> checkHole(const ThinElement& element, const ThinHole& hole);
 

@@ -99,10 +99,6 @@ int sideCount(ShapeKind kind) {
     }
 }
 
-Outline cornersOf(const Box& box) {
-    return closedOutline({box.min, {box.max.y, box.min.z}, box.max, {box.min.y, box.max.z}});
-}
-
 /// The hole's outline about the element's centroid, before the element is turned.
 Outline unplacedHole(const ThinElement& element, const ThinHole& hole) {
     if (!element.rolled)

@@ -28,8 +28,16 @@ Outline ThinElement::outline() const {
                   : Pr_koor_outline(plateWidth, plateThickness, placement());
 }
 
+void ThinElement::setRolled(bool isRolled) {
+    if (rolled != isRolled) {
+        angle = 0;
+        holes.clear();
+    }
+    rolled = isRolled;
+}
+
 void ThinElement::take(const ProfileChoice& choice) {
-    if (!rolled || choice.profile.family != profile.family) {
+    if (!rolled || choice.profile.family.name != profile.family.name || choice.profile.kind() != profile.kind()) {
         angle = 0;
         holes.clear();
     }

@@ -6,6 +6,7 @@
 #include "section/profiles/contour.h"
 #include "section/profiles/directory.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -44,11 +45,15 @@ struct ThinElement {
     bool liesAlongY() const;
     /// A plate's orientation as shown: 'Y' or 'Z'.
     char orientationLetter() const { return liesAlongY() ? 'Y' : 'Z'; }
+    /// A row's kind as shown: 'W' for a rolled profile, 'B' for a plate.
+    char kindLetter() const { return rolled ? 'W' : 'B'; }
     /// Position and turn about the centroid.
     Placement placement() const;
     /// The outline for geometric tests, without holes.
     Outline outline() const;
 
+    /// Changes between plate and profile. Angle and holes of the one mean nothing to the other, and are reset.
+    void setRolled(bool isRolled);
     /// Makes this a rolled element of that profile. Another family also resets the angle and the holes.
     void take(const ProfileChoice& choice);
 
@@ -77,6 +82,8 @@ struct ThinSection {
     /// The elements and the name of the chosen kind.
     std::span<const ThinElement> elements() const;
     const SectionName& name() const;
+    /// 1 for mm, 2 for cm, 3 for m: which of its three lines for the units a mask shows.
+    int unitNumber() const { return std::clamp(display.decimals, 1, 3); }
 
     bool operator==(const ThinSection&) const = default;
 };

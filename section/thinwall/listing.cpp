@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "framework/maskfile/current_mask.h"
+#include "framework/screen/cell.h"
 #include "section/thinwall/drawing.h"
 #include "section/thinwall/holes.h"
 
@@ -191,7 +192,7 @@ void Dun_i(PrintStream& stream, const ThinSection& section) {
     }
 }
 
-void Dun_i_picture(PrintStream& stream, Plotter& plotter, const ThinSection& section, const OutputFile& file) {
+void listSectionPicture(PrintStream& stream, Plotter& plotter, const ThinSection& section, const OutputFile& file) {
     constexpr int pictureRows = 12;
     stream.emptyLine();
     stream.Zeilzn(PrintCommand::KeepTogether, pictureRows + 3);

@@ -14,6 +14,6 @@ constexpr std::string_view thinListMasks = "dunqsaus.msk";
 void Dun_i(PrintStream& stream, const ThinSection& section);
 
 /// Writes the section's picture as the metafile `file`, and places it in the list under a heading of its own.
-void Dun_i_picture(PrintStream& stream, Plotter& plotter, const ThinSection& section, const OutputFile& file);
+void listSectionPicture(PrintStream& stream, Plotter& plotter, const ThinSection& section, const OutputFile& file);
 
 } // namespace vx

@@ -9,6 +9,7 @@ namespace vx {
 namespace {
 
 using enum ShapeKind;
+using test::drilled;
 using test::samplePlate;
 using test::sampleProfile;
 
@@ -18,11 +19,6 @@ struct Case {
     int message = 0;
     std::optional<std::size_t> index{};
 };
-
-ThinElement drilled(ThinElement element, std::vector<ThinHole> holes) {
-    element.holes = std::move(holes);
-    return element;
-}
 
 void expectVerdicts(ThinKind kind, const std::vector<Case>& cases) {
     for (const Case& given : cases) {

@@ -60,4 +60,9 @@ ThinElement samplePlate(float width, float thickness, char along, float y, float
     return plate;
 }
 
+ThinElement drilled(ThinElement element, std::vector<ThinHole> holes) {
+    element.holes = std::move(holes);
+    return element;
+}
+
 } // namespace vx::test

@@ -15,4 +15,7 @@ ThinElement sampleProfile(ShapeKind kind, float y = 0, float z = 0, float angle 
 /// A plate whose width runs along 'Y' or 'Z'.
 ThinElement samplePlate(float width, float thickness, char along, float y = 0, float z = 0);
 
+/// The element with these holes.
+ThinElement drilled(ThinElement element, std::vector<ThinHole> holes);
+
 } // namespace vx::test

@@ -1,0 +1,190 @@
+// The input windows of the three kinds, played with the shipped masks and messages. Lengths are typed in mm.
+#include "section/thinwall/thin_input.h"
+
+#include "platform/os/files.h"
+#include "tests/support/console/console_test.h"
+#include "tests/support/profiles/sample_profiles.h"
+
+#include <gmock/gmock.h>
+
+namespace vx {
+namespace {
+
+using test::drilled;
+using test::samplePlate;
+using test::sampleProfile;
+using testing::ElementsAre;
+
+struct ThinWindows : test::ConsoleTest {
+    ThinWindows() {
+        useShippedData(std::string(thinHelpBase));
+        os::writeFile(profileLibraryFile, writeProfileLibrary(test::sampleLibrary()));
+        Qs_abmes(section.display, 1000);
+        Dun_ini(input, section);
+    }
+
+    /// The user reads a message that holds `text`, and closes it.
+    window::ScriptedBackend& told(std::string_view text) { return user.expect(text).keys("{Enter}"); }
+
+    /// Types each value, and confirms it with Enter.
+    window::ScriptedBackend& fill(std::initializer_list<std::string_view> values) {
+        for (const std::string_view value : values)
+            user.type(value).keys("{Enter}");
+        return user;
+    }
+
+    ThinInput input{console, console.plotter()};
+    ThinSection section;
+};
+
+TEST_F(ThinWindows, StartWritesTheDefaultProfileIntoEveryRecord) {
+    const std::string bytes = os::readFile(chosenProfilesFile);
+    ASSERT_EQ(bytes.size(), 21U * 256);
+    EXPECT_EQ(bytes.substr(30, 5), "I100 ");
+    EXPECT_EQ(bytes.substr(20 * 256), bytes.substr(0, 256));
+}
+
+TEST_F(ThinWindows, StartReportsAMissingOrDamagedLibraryAndGoesOn) {
+    section.plates.resize(2);
+    os::writeFile(profileLibraryFile, "damaged");
+    Dun_ini(input, section);
+    EXPECT_THAT(user.messages().at(0).text, testing::HasSubstr("qwerte_n.bib"));
+    EXPECT_TRUE(section.plates.empty());
+
+    os::removeFiles(profileLibraryFile);
+    told("QWERTE_N.BIB fehlt").keys("{Enter}{Down}{Down}{Alt+l}{Alt+p} {Esc}{Esc}");
+    Dun_ini(input, section);
+    Dun_wtyp(input, section);
+    EXPECT_EQ(checkThinSection(section).value().message, ThinMessage::NoLibrary);
+}
+
+TEST_F(ThinWindows, RolledProfileTakesHolesThatFit) {
+    user.expect("I100").keys("{Alt+l}");
+    fill({"1", "16", "20"});
+    told("ragt über seine Seite").keys("{Up}");
+    fill({"15", "38"});
+    told("höchstens 37 mm");
+    fill({"20", "1", "8", "10"}).keys("{PgDn}");
+    told("Löcher überschneiden sich").then(cursorAt(13, 24)).keys("{Alt+s}{Up}{Up}{Up}{Alt+e}{Esc}{Esc}");
+    Dun_wtyp(input, section);
+    EXPECT_THAT(section.rolledProfile.holes, ElementsAre(ThinHole{1, 0.015F, 0.02F})) << "the inserted one is dropped";
+}
+
+TEST_F(ThinWindows, RolledProfileKeepsItsHolesUntilTheProfileChanges) {
+    ThinElement& element = section.rolledProfile;
+    element.holes = {{2, 0, 0.01F}};
+    fill({"1", "I100", "90"}).then([&] { EXPECT_EQ(element.holes.size(), 1U); }).keys("{PgUp}");
+    fill({"8", "9"}).then([&] { EXPECT_EQ(std::pair(user.beeps(), element.familyIndex), std::pair(2, 1)); });
+    fill({"1", "I80"}).then([&] { EXPECT_EQ(std::pair(element.holes.size(), element.angle), std::pair(0UL, 90.0F)); });
+    user.keys("{PgUp}2{Enter}{Esc}");
+    Dun_wtyp(input, section);
+    EXPECT_EQ(section.sectionNameW, "U100");
+    EXPECT_EQ(section.libraryRecord, 8);
+    EXPECT_EQ(element, sampleProfile(ShapeKind::Channel));
+}
+
+TEST_F(ThinWindows, RolledProfileOffersOnlyTurnsThatDiffer) {
+    fill({"1", "I100", "45"}).then(cursorAt(11, 52)).keys("{Esc}");
+    Dun_wtyp(input, section);
+    EXPECT_EQ(section.rolledProfile.angle, 0);
+}
+
+TEST_F(ThinWindows, AutomaticChoiceTakesTheFirstProfileAndNoHoles) {
+    fill({"1", "automatisch"}).keys("{Alt+l}{Esc}");
+    Dun_wtyp(input, section, RolledStart::Fields, ProfileListing::WithAutomaticChoice);
+    EXPECT_EQ(section.sectionNameW, "automatisch");
+    EXPECT_EQ(section.rolledProfile.profile.name, "I80");
+}
+
+TEST_F(ThinWindows, HoleInARoundTubeHasAnAngleAndSideOne) {
+    section.rolledProfile = sampleProfile(ShapeKind::RoundTube);
+    user.expect("Winkel");
+    fill({"90", "30"});
+    told("15° des Umfangs");
+    fill({"20"}).keys("{PgDn}{Enter}{Esc}");
+    Dun_wtyp(input, section, RolledStart::Holes);
+    EXPECT_THAT(section.rolledProfile.holes, ElementsAre(ThinHole{1, 90, 0.02F}));
+}
+
+TEST_F(ThinWindows, SketchListsTheValuesThatAreGiven) {
+    section.rolledProfile = sampleProfile(ShapeKind::Angle);
+    user.keys("{Alt+p}").then(textAt(8, 7, "Hauptachsen      -14.5°")).then(textAt(16, 7, "Radius    r2 =     4.0 mm"));
+    user.then(textAt(17, 7, "      ")).keys(" ").expect("Seite").keys("{Esc}{Esc}");
+    Dun_wtyp(input, section, RolledStart::Holes);
+}
+
+TEST_F(ThinWindows, PlatesAreCheckedAsTheyAreTypedAndAtTheEnd) {
+    fill({"T-Stoß", "0", "0", "0"});
+    told("größer als 0");
+    fill({"200", "200"});
+    told("kleiner sein als seine Breite");
+    fill({"10", "Y"}).keys("{PgDn}{Enter}");
+    told("mindestens zwei Bleche").then(cursorAt(10, 9));
+    fill({"0", "55"}).keys("{Alt+l}");
+    told("Breite b und Dicke t");
+    fill({"100"}).keys("{Tab}Y{Enter}{PgDn}{Enter}");
+    told("Alle Bleche liegen").keys("{Up}Z{Enter}{PgDn}{Enter}");
+    Dun_styp(input, section);
+    EXPECT_EQ(section.sectionNameS, "T-Sto\xE1");
+    EXPECT_THAT(section.plates, ElementsAre(samplePlate(0.2F, 0.01F, 'Y'), samplePlate(0.1F, 0.01F, 'Z', 0, 0.055F)));
+}
+
+TEST_F(ThinWindows, PlateKeepsItsHolesWithinItsWidth) {
+    section.plates = {samplePlate(0.2F, 0.01F, 'Z')};
+    user.keys("{Down}{Alt+l}").expect("Lage z");
+    fill({"101"});
+    told("über den Rand");
+    fill({"80", "20"}).keys("{PgDn}{Enter}{Down}{Down}");
+    fill({"179"});
+    told("Bei dieser Breite");
+    fill({"180"}).keys("{Esc}");
+    Dun_styp(input, section);
+    EXPECT_THAT(section.plates, ElementsAre(drilled(samplePlate(0.18F, 0.01F, 'Z'), {{0, 0.08F, 0.02F}})));
+}
+
+TEST_F(ThinWindows, RowsOfAProfileAndAPlate) {
+    user.keys("{Alt+p}");
+    told("noch kein Profil");
+    fill({"W", "1", "I100", "0", "0", "0", "B", "0", "-50", "200", "10", "Y"}).keys("{PgDn}");
+    user.keys("{Enter}");
+    told("Walzprofil überschneidet").keys("{Alt+p}");
+    told("ist ein Blech");
+    fill({"B", "0", "-55"}).keys("{Alt+n}Kranbahn{Enter}").expect("Kranbahn").keys("{Alt+z}{Enter}{PgDn}{Enter}");
+    Dun_vtyp_input(input, section);
+    ASSERT_EQ(section.rows.size(), 2U);
+    EXPECT_EQ(section.rows[0], sampleProfile(ShapeKind::I));
+    EXPECT_EQ(section.rows[1].outline(), samplePlate(0.2F, 0.01F, 'Y', 0, -0.055F).outline());
+    EXPECT_EQ(section.sectionNameG, "Kranbahn");
+}
+
+TEST_F(ThinWindows, RowDropsAngleAndHolesWithItsFamilyOrKind) {
+    section.rows = {drilled(sampleProfile(ShapeKind::I, 0, 0, 90), {{2, 0, 0.01F}}),
+                    drilled(sampleProfile(ShapeKind::Angle, 0, 0, 180), {{2, 0.03F, 0.01F}})};
+    fill({"W", "2"}).click(9, 9).keys("B{Enter}{Esc}");
+    Dun_vtyp_input(input, section);
+    EXPECT_EQ(section.rows[0], sampleProfile(ShapeKind::Channel));
+    EXPECT_EQ(section.rows[1].elementKind(), 0);
+    EXPECT_EQ(section.rows[1].angle, 0);
+    EXPECT_TRUE(section.rows[1].holes.empty());
+}
+
+TEST_F(ThinWindows, FullRowTableRefusesAnInsertAndDeletesCleanly) {
+    for (int row = 0; row < 20; ++row)
+        section.rows.push_back(sampleProfile(static_cast<ShapeKind>(1 + row % 7), static_cast<float>(row) / 8));
+    const std::vector<ThinElement> rest(section.rows.begin() + 1, section.rows.end());
+    user.keys("{Alt+e}");
+    told("Tabelle ist voll").keys("{Alt+s}{Esc}");
+    Dun_vtyp_input(input, section);
+    EXPECT_EQ(section.rows, rest);
+}
+
+TEST_F(ThinWindows, ValuesOnlyLeavesTheStructureAlone) {
+    section.rows = {sampleProfile(ShapeKind::I)};
+    user.keys("{Alt+s}");
+    fill({"10", "20"}).then(cursorAt(25, 76)).keys("{Esc}");
+    Dun_vtyp_input(input, section, TableMode::ValuesOnly);
+    EXPECT_THAT(section.rows, ElementsAre(sampleProfile(ShapeKind::I, 0.01F, 0.02F)));
+}
+
+} // namespace
+} // namespace vx

@@ -150,7 +150,8 @@ void drawProfileSketch(Plotter& plotter, const ProfileDims& dims) {
         Masli1(plotter, label);
 }
 
-void Pr_help_showProfile(Console& console, Plotter& plotter, const ChosenProfile& profile, std::string_view maskFile) {
+void Pr_help_showProfile(Console& console, const ChosenProfile& profile, std::string_view maskFile) {
+    Plotter& plotter = console.plotter();
     rdmsk(console, maskFile, 9);
     showProfileValues(console, profile);
     const ProfileDims dims = Pr_help_profileDims(profile);

@@ -43,6 +43,6 @@ void showProfileValues(Console& console, const ChosenProfile& profile);
 void drawProfileSketch(Plotter& plotter, const ProfileDims& dims);
 
 /// Shows mask 9 of `maskFile` with the profile's values, and its sketch with axes and radii.
-void Pr_help_showProfile(Console& console, Plotter& plotter, const ChosenProfile& profile, std::string_view maskFile);
+void Pr_help_showProfile(Console& console, const ChosenProfile& profile, std::string_view maskFile);
 
 } // namespace vx

@@ -109,7 +109,7 @@ void Dun_wloc_holeWindow(const ThinInput& input, const ThinSection& section, Thi
                               }});
     table.form.display = [&] {
         Lmfill(console, pictureArea);
-        Dun_wzlo_holePicture(input.plotter, element);
+        Dun_wzlo_holePicture(input.console.plotter(), element);
     };
     table.form.check = [&] { return finalCheck(console, element, sizeIndex); };
     table.form.fieldRoutes = table.form.pageRoutes = {{FieldExit::PageUp, Next::toRow(0)}};

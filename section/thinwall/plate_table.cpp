@@ -75,7 +75,7 @@ void Dun_styp(const ThinInput& input, ThinSection& section, TableMode mode) {
                           .press = Next::stay});
     table.form.display = [&] {
         Lmfill(console, pictureArea);
-        drawThinPicture(input.plotter, Winini(49, 5, 4, 3, ViewportKind::Mask), section.plates);
+        drawThinPicture(input.console.plotter(), Winini(49, 5, 4, 3, ViewportKind::Mask), section.plates);
     };
     table.form.check = [&] { return resumeAt(Dun_stes_checkPlates(console, section)); };
     table.form.fieldRoutes = table.form.pageRoutes = {{FieldExit::PageUp, Next::item(name)}};

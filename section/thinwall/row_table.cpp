@@ -34,7 +34,7 @@ void showRowPicture(const ThinInput& input, const ThinSection& section) {
     const auto image = Sarewin(input.console);
     Lmfens(input.console, largeWindow);
     Lmtumr(input.console, {3, 4}, {22, 76});
-    drawThinPicture(input.plotter, Winini(5, 5, 4, 3, ViewportKind::Mask), section.rows);
+    drawThinPicture(input.console.plotter(), Winini(5, 5, 4, 3, ViewportKind::Mask), section.rows);
     FieldExit exit{};
     do
         exit = Endc(input.console).exit;

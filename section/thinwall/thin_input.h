@@ -3,7 +3,6 @@
 #pragma once
 
 #include "framework/fields/console.h"
-#include "framework/plot/plotter.h"
 #include "section/thinwall/checks.h"
 
 #include <string>
@@ -27,7 +26,6 @@ struct ThinInputTexts {
 /// What every window needs. `Dun_ini` fills in the directory and the texts.
 struct ThinInput {
     Console& console;
-    Plotter& plotter;
     ProfileDirectory directory{};
     ThinInputTexts texts{};
 };

@@ -165,7 +165,7 @@ std::optional<ProfileChoice> chooseByName(const ThinInput& input, const ThinElem
 void showProfileSketch(const ThinInput& input, const ChosenProfile& profile) {
     const auto image = Sarewin(input.console);
     Lmphel(input.console, largeWindow);
-    Pr_help_showProfile(input.console, input.plotter, profile, thinInputMasks);
+    Pr_help_showProfile(input.console, profile, thinInputMasks);
     Lmtama(input.console);
 }
 

@@ -33,7 +33,7 @@ struct ThinWindows : test::ConsoleTest {
         return user;
     }
 
-    ThinInput input{console, console.plotter()};
+    ThinInput input{console};
     ThinSection section;
 };
 

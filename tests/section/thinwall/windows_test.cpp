@@ -59,7 +59,7 @@ TEST_F(ThinWindows, StartReportsAMissingOrDamagedLibraryAndGoesOn) {
 }
 
 TEST_F(ThinWindows, RolledProfileTakesHolesThatFit) {
-    user.expect("I100").keys("{Alt+l}");
+    user.keys("{Enter}").then(textAt(11, 32, "I100")).keys("{Alt+l}");
     fill({"1", "16", "20"});
     told("ragt über seine Seite").keys("{Up}");
     fill({"15", "38"});

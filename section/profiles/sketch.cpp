@@ -82,9 +82,9 @@ Labels radiusLabels(const ProfileDims& dims) {
         std::size_t corner; ///< of the contour
     };
     using enum ShapeKind;
-    static constexpr Fillet fillets[] = {{I, "r1", 2},       {I, "r2", 10},    {Channel, "r1", 4}, {Channel, "r2", 6},
-                                         {Angle, "r1", 4},   {Angle, "r2", 3}, {T, "r1", 2},       {T, "r2", 6},
-                                         {T, "r3", 4},       {Z, "r1", 2},     {Z, "r2", 5}};
+    static constexpr Fillet fillets[] = {{I, "r1", 2},     {I, "r2", 10},    {Channel, "r1", 4}, {Channel, "r2", 6},
+                                         {Angle, "r1", 4}, {Angle, "r2", 3}, {T, "r1", 2},       {T, "r2", 6},
+                                         {T, "r3", 4},     {Z, "r1", 2},     {Z, "r2", 5}};
     Labels labels;
     for (const Fillet& fillet : fillets) {
         if (fillet.kind != dims.kind)
@@ -92,7 +92,10 @@ Labels radiusLabels(const ProfileDims& dims) {
         const CornerArc arc = cornerArc(profileContours(dims).front(), fillet.corner);
         const PlotPoint towardsArc = picturePoint(arc.at(0.5) - arc.centre);
         if (arc.radius > leastRadius)
-            labels.push_back({fillet.text, arc.radius, picturePoint(sketchPlacement(dims)(arc.centre)), {},
+            labels.push_back({fillet.text,
+                              arc.radius,
+                              picturePoint(sketchPlacement(dims)(arc.centre)),
+                              {},
                               toDegrees(std::atan2(towardsArc.y, towardsArc.x))});
     }
     return labels;
@@ -104,7 +107,8 @@ void Masli1(Plotter& plotter, const SketchLabel& label) {
     const double length = label.length * plotter.scale().x;
     const PlotPoint anchor = plotter.Mwtran(label.start.x, label.start.y);
     const PlotPoint start{anchor.x + label.shift.x, anchor.y + label.shift.y};
-    plotter.Mmasli({.lengths = {&length, 1}, .start = start, .angle = toRadians(label.direction), .withNumbers = false});
+    plotter.Mmasli(
+        {.lengths = {&length, 1}, .start = start, .angle = toRadians(label.direction), .withNumbers = false});
 
     const double textWidth = characterWidth * static_cast<double>(label.text.size());
     if (label.direction == 0)

@@ -35,8 +35,8 @@ void Masli1(Plotter& plotter, const SketchLabel& label);
 /// The angle of the principal axes in degrees; 45 when both second moments are equal.
 double principalAxisAngle(const ProfileValues& values);
 
-/// Writes the profile's name and, below it, those of V10 to V21 that are not 0. The formats are the lines of the current
-/// mask: 1 the name, 2 the principal axes' angle, 3 to 11 lengths in mm, 12 and 13 slopes, 14 a channel's b1.
+/// Writes the profile's name and, below it, those of V10 to V21 that are not 0. The formats are the lines of the
+/// current mask: 1 the name, 2 the principal axes' angle, 3 to 11 lengths in mm, 12 and 13 slopes, 14 a channel's b1.
 void showProfileValues(Console& console, const ChosenProfile& profile);
 
 /// Opens a screen picture to the right of these values and draws the profile with its lengths.

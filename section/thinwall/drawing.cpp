@@ -37,7 +37,10 @@ std::vector<Reference> references(const ProfileDims& d) {
     case ShapeKind::Angle:
         return {{{0, d.h}, Vertical}, {{0, 0}, Horizontal}};
     case ShapeKind::RectangularTube:
-        return {{{0, middle}, Vertical}, {{d.b / 2, 0}, Horizontal}, {{d.b, middle}, Vertical}, {{d.b / 2, d.h}, Horizontal}};
+        return {{{0, middle}, Vertical},
+                {{d.b / 2, 0}, Horizontal},
+                {{d.b, middle}, Vertical},
+                {{d.b / 2, d.h}, Horizontal}};
     case ShapeKind::T:
         return {{{d.ys, d.h}, Vertical}, {{d.ys, d.h}, Horizontal}};
     case ShapeKind::Z:

@@ -37,23 +37,25 @@ int sideListNumber(ShapeKind kind) {
 NumberColumn sideColumn(const CurrentMask& mask, ThinElement& element, HelpTopic help) {
     const MaskWindow window = mask.Mxxx();
     const ChoiceList sides = rdpull(mask, sideListNumber(element.profile.kind()));
-    return {.field = {.cell = {0, window.firstColumn + 7}, .format = "f1.0", .value = 1, .help = help},
-            .value = [&element](int row) { return static_cast<float>(element.holes[row].sideCode); },
-            .commit =
-                [&element](int row, float side) {
-                    element.holes[row].sideCode = static_cast<std::int32_t>(std::lround(side));
-                    return Next::forward();
-                },
-            .list = [=](int, int screenRow) { return placedBeside(sides, screenRow, window.firstColumn + 10, statusRow); }};
+    return {
+        .field = {.cell = {0, window.firstColumn + 7}, .format = "f1.0", .value = 1, .help = help},
+        .value = [&element](int row) { return static_cast<float>(element.holes[row].sideCode); },
+        .commit =
+            [&element](int row, float side) {
+                element.holes[row].sideCode = static_cast<std::int32_t>(std::lround(side));
+                return Next::forward();
+            },
+        .list = [=](int, int screenRow) { return placedBeside(sides, screenRow, window.firstColumn + 10, statusRow); }};
 }
 
 NumberColumn positionColumn(Console& console, const ElementDisplay& display, ThinElement& element, NumberField field) {
     const bool isAngle = isRoundTube(element);
     field.format = isAngle ? "f3.0" : display.positionFormat.trimmed();
-    return lengthColumn(field, isAngle ? 1 : display.factor, element.holes, &ThinHole::position, [&](const ThinHole& hole) {
-        const std::optional<ThinMessage> message = checkHolePlace(element, hole);
-        return message ? refuse(console, *message) : Next::forward();
-    });
+    return lengthColumn(field, isAngle ? 1 : display.factor, element.holes, &ThinHole::position,
+                        [&](const ThinHole& hole) {
+                            const std::optional<ThinMessage> message = checkHolePlace(element, hole);
+                            return message ? refuse(console, *message) : Next::forward();
+                        });
 }
 
 NumberColumn sizeColumn(Console& console, const ElementDisplay& display, ThinElement& element, NumberField field) {

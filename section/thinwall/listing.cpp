@@ -87,7 +87,8 @@ void Listing::heading() const {
     const ThinElement& element = section_.rolledProfile;
     const long angle = std::lround(element.angle);
     if (section_.name().view().starts_with("auto")) {
-        const std::string name = FamilyName(untilNul(element.profile.family.name)).trimmed() + " " + section_.name().trimmed();
+        const std::string name =
+            FamilyName(untilNul(element.profile.family.name)).trimmed() + " " + section_.name().trimmed();
         stream_.Wprint(formatted(mask.msktxt(8), padded(name, 22), angle));
     } else {
         stream_.Wprint(formatted(mask.msktxt(2), section_.name(), angle));
@@ -126,7 +127,8 @@ void Listing::plateHoles() const {
     head(mask.msktxt(9), mask.msktxt(9 + unit_), {PrintCommand::BeginHead, 0, ""});
     for (std::size_t plate = 0; plate < section_.plates.size(); ++plate)
         for (int number = 1; const ThinHole& hole : section_.plates[plate].holes) {
-            std::string line = formatted(mask.msktxt(12 + unit_), plate + 1, number, shown(hole.position), shown(hole.size));
+            std::string line =
+                formatted(mask.msktxt(12 + unit_), plate + 1, number, shown(hole.position), shown(hole.size));
             if (number++ > 1)
                 blankColumns(line, 1, 5);
             stream_.Wprint(line);
@@ -138,8 +140,8 @@ void Listing::rows() const {
     const CurrentMask mask = loadMask(thinListMasks, Rows);
     head(mask.msktxt(1), mask.msktxt(1 + unit_));
     for (int number = 1; const ThinElement& row : section_.rows) {
-        std::string line = formatted(mask.msktxt(4 + unit_), number++, row.kindLetter(), row.elementName, shown(row.posY),
-                                     shown(row.posZ), std::lround(row.angle), shown(row.plateWidth),
+        std::string line = formatted(mask.msktxt(4 + unit_), number++, row.kindLetter(), row.elementName,
+                                     shown(row.posY), shown(row.posZ), std::lround(row.angle), shown(row.plateWidth),
                                      shown(row.plateThickness), row.orientationLetter());
         if (row.rolled) {
             blankColumns(line, 47, 80); // b, t and the plate's orientation
@@ -198,7 +200,8 @@ void listSectionPicture(PrintStream& stream, Plotter& plotter, const ThinSection
     stream.Zeilzn(PrintCommand::KeepTogether, pictureRows + 3);
     stream.Zeilzn(PrintCommand::Heading, 0, columns(loadMask(thinListMasks, Picture).msktxt(1), 1, 27));
     stream.emptyLine();
-    drawThinPicture(plotter, Winini(0, 0, screenRows - pictureRows, 0, ViewportKind::List), section.elements(), file.path);
+    drawThinPicture(plotter, Winini(0, 0, screenRows - pictureRows, 0, ViewportKind::List), section.elements(),
+                    file.path);
     plotter.Metend();
     stream.placePicture(file.name, pictureRows);
 }

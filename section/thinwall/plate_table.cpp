@@ -61,7 +61,8 @@ void Dun_styp(const ThinInput& input, ThinSection& section, TableMode mode) {
     const auto image = Sarewin(console);
     rdmsk(console, thinInputMasks, plateTableMask);
     const MaskWindow window = Mxxx(console);
-    const CellRect pictureArea{window.firstRow, window.firstColumn + tableWidth + 1, window.lastRow - window.firstRow + 1,
+    const CellRect pictureArea{window.firstRow, window.firstColumn + tableWidth + 1,
+                               window.lastRow - window.firstRow + 1,
                                window.lastColumn - window.firstColumn - tableWidth};
 
     Table table{.layout = drawFrame(console, section.unitNumber()), .maxRows = ThinSection::maxPlates};

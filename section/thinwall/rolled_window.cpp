@@ -55,8 +55,8 @@ void RolledWindow::run(RolledStart start) {
     const MaskWindow window = mask_.Mxxx();
     openWindow(input_.console, window, 16);
     for (const int line : {2, 3})
-        Fnw(input_.console, {window.firstRow + line, window.firstColumn + 1}, window.lastColumn - window.firstColumn - 1,
-            mask_.msktxt(line));
+        Fnw(input_.console, {window.firstRow + line, window.firstColumn + 1},
+            window.lastColumn - window.firstColumn - 1, mask_.msktxt(line));
 
     Form form{.display = [this] { display(); }, .pageHelp = rolledHelp};
     form.add(familyField());
@@ -77,7 +77,10 @@ void RolledWindow::display() const {
 }
 
 NumberItem RolledWindow::familyField() {
-    return {.field = {.cell = {fieldRow, 26}, .format = "f2.0", .help = rolledHelp, .list = familyList(input_.directory, {fieldRow, 30})},
+    return {.field = {.cell = {fieldRow, 26},
+                      .format = "f2.0",
+                      .help = rolledHelp,
+                      .list = familyList(input_.directory, {fieldRow, 30})},
             .value = [this] { return static_cast<float>(familyNumber(input_.directory, element_)); },
             .commit =
                 [this](float typed) {

@@ -120,7 +120,8 @@ void RowTable::addColumns() {
 
 void RowTable::addButtons() {
     const auto add = [&](int offset, std::string label, std::function<Next()> press) {
-        table_.form.add(Button{{table_.layout.buttonRow, table_.layout.left + offset}, std::move(label), 2, std::move(press)});
+        table_.form.add(
+            Button{{table_.layout.buttonRow, table_.layout.left + offset}, std::move(label), 2, std::move(press)});
     };
     add(14, columns(mask_.msktxt(4), 1, 9), [this] {
         Dun_vqna(input_.console, section_.sectionNameG);
@@ -148,8 +149,12 @@ TextColumn RowTable::kindColumn() {
 NumberColumn RowTable::familyColumn() {
     return {.field = {.cell = {0, columnOf(Family)}, .format = "f2.0", .help = rowHelp},
             .value = [this](int row) { return static_cast<float>(familyNumber(input_.directory, rows_[row])); },
-            .commit = [this](int row, float typed) { return Next::stayIf(!takeFamily(input_, section_, rows_[row], typed)); },
-            .list = [this](int, int) { return familyList(input_.directory, {table_.layout.firstRow, columnOf(Family) + 4}); }};
+            .commit = [this](int row,
+                             float typed) { return Next::stayIf(!takeFamily(input_, section_, rows_[row], typed)); },
+            .list =
+                [this](int, int) {
+                    return familyList(input_.directory, {table_.layout.firstRow, columnOf(Family) + 4});
+                }};
 }
 
 TextColumn RowTable::nameColumn() {
@@ -164,7 +169,8 @@ TextColumn RowTable::nameColumn() {
                 },
             .list =
                 [this](int row, int screenRow) {
-                    return beside(profileList(profileNames(input_.directory, rows_[row]), {}), screenRow, columnOf(Name) + 18);
+                    return beside(profileList(profileNames(input_.directory, rows_[row]), {}), screenRow,
+                                  columnOf(Name) + 18);
                 }};
 }
 

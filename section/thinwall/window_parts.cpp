@@ -49,10 +49,12 @@ NumberColumn ElementColumns::width(int column) const {
         if (!isPositive(plate.plateWidth))
             return refuse(console, ThinMessage::NotPositive);
         const auto standsOut = [&](const ThinHole& hole) { return holeLeavesPlate(plate.plateWidth, hole); };
-        return std::ranges::any_of(plate.holes, standsOut) ? refuse(console, ThinMessage::WidthCutsHole) : Next::forward();
+        return std::ranges::any_of(plate.holes, standsOut) ? refuse(console, ThinMessage::WidthCutsHole)
+                                                           : Next::forward();
     };
-    NumberColumn made = lengthColumn({.cell = {0, column}, .format = section.display.sizeFormat.trimmed(), .help = help},
-                                     section.display.factor, elements, &ThinElement::plateWidth, take);
+    NumberColumn made =
+        lengthColumn({.cell = {0, column}, .format = section.display.sizeFormat.trimmed(), .help = help},
+                     section.display.factor, elements, &ThinElement::plateWidth, take);
     made.shown = [&rows = elements](int row) { return !rows[row].rolled; };
     return made;
 }
@@ -66,24 +68,27 @@ NumberColumn ElementColumns::thickness(int column, Next tooThick) const {
         showMessage(console, ThinMessage::PlateTooThick);
         return tooThick;
     };
-    NumberColumn made = lengthColumn({.cell = {0, column}, .format = section.display.sizeFormat.trimmed(), .help = help},
-                                     section.display.factor, elements, &ThinElement::plateThickness, take);
+    NumberColumn made =
+        lengthColumn({.cell = {0, column}, .format = section.display.sizeFormat.trimmed(), .help = help},
+                     section.display.factor, elements, &ThinElement::plateThickness, take);
     made.shown = [&rows = elements](int row) { return !rows[row].rolled; };
     return made;
 }
 
 TextColumn ElementColumns::orientation(int column, const ChoiceList& letters, TableMode mode) const {
     std::vector<ThinElement>& rows = elements;
-    return {.field = {.cell = {0, column}, .length = 1, .help = help},
-            .value = [&rows](int row) { return std::string(1, rows[row].orientationLetter()); },
-            .commit =
-                [&rows](int row, const std::string& letter) {
-                    rows[row].angle = equalsIgnoringCase(letter, "Y") ? 0 : 90;
-                    return Next::forward();
-                },
-            .list = [=](int, int screenRow) { return placedBeside(letters, screenRow, column + 3, largeWindow.lastRow() - 1); },
-            .shown = [&rows](int row) { return !rows[row].rolled; },
-            .editable = [mode](int) { return mode == TableMode::Full; }};
+    return {
+        .field = {.cell = {0, column}, .length = 1, .help = help},
+        .value = [&rows](int row) { return std::string(1, rows[row].orientationLetter()); },
+        .commit =
+            [&rows](int row, const std::string& letter) {
+                rows[row].angle = equalsIgnoringCase(letter, "Y") ? 0 : 90;
+                return Next::forward();
+            },
+        .list = [=](int,
+                    int screenRow) { return placedBeside(letters, screenRow, column + 3, largeWindow.lastRow() - 1); },
+        .shown = [&rows](int row) { return !rows[row].rolled; },
+        .editable = [mode](int) { return mode == TableMode::Full; }};
 }
 
 ButtonColumn ElementColumns::holes(int column) const {

@@ -37,14 +37,15 @@ NumberColumn lengthColumn(NumberField field, float factor, std::vector<Item>& it
                           std::function<Next(const std::type_identity_t<Item>&)> take = {}) {
     return {.field = std::move(field),
             .value = [=, &items](int row) { return items[row].*member * factor; },
-            .commit = [=, &items](int row, float typed) {
-                Item changed = items[row];
-                changed.*member = typed / factor;
-                const Next next = take ? take(changed) : Next::forward();
-                if (next.kind == Next::Kind::Forward)
-                    items[row] = std::move(changed);
-                return next;
-            }};
+            .commit =
+                [=, &items](int row, float typed) {
+                    Item changed = items[row];
+                    changed.*member = typed / factor;
+                    const Next next = take ? take(changed) : Next::forward();
+                    if (next.kind == Next::Kind::Forward)
+                        items[row] = std::move(changed);
+                    return next;
+                }};
 }
 
 /// Makes the columns that the plate table and the row table share; the numbers are screen columns.

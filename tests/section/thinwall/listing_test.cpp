@@ -77,8 +77,9 @@ TEST_F(ThinListing, PlatesNameEachPlateOnceAmongTheHoles) {
 
 TEST_F(ThinListing, RowsShowOnlyTheColumnsOfTheirKind) {
     section.kind = ThinKind::Rows;
-    section.rows = {drilled(sampleProfile(ShapeKind::Angle, -1.2F, 0.03F, 270), {{2, 0.04F, 0.017F}, {1, 0.03F, 0.013F}}),
-                    sampleProfile(ShapeKind::I), drilled(sampleProfile(ShapeKind::RoundTube), {{0, 45, 0.02F}})};
+    section.rows = {
+        drilled(sampleProfile(ShapeKind::Angle, -1.2F, 0.03F, 270), {{2, 0.04F, 0.017F}, {1, 0.03F, 0.013F}}),
+        sampleProfile(ShapeKind::I), drilled(sampleProfile(ShapeKind::RoundTube), {{0, 45, 0.02F}})};
     section.rows[1].setRolled(false);
     section.rows[1].plateWidth = 0.2F;
     section.rows[1].plateThickness = 0.01F;

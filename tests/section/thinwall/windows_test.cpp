@@ -64,7 +64,7 @@ TEST_F(ThinWindows, RolledProfileTakesHolesThatFit) {
     told("ragt über seine Seite").keys("{Up}");
     fill({"15", "38"});
     told("höchstens 37 mm");
-    fill({"20", "1", "8", "10"}).keys("{PgDn}");
+    fill({"20", "1", "8", "10"}).keys("{PgDn}{Enter}");
     told("Löcher überschneiden sich").then(cursorAt(13, 24)).keys("{Alt+s}{Up}{Up}{Up}{Alt+e}{Esc}{Esc}");
     Dun_wtyp(input, section);
     EXPECT_THAT(section.rolledProfile.holes, ElementsAre(ThinHole{1, 0.015F, 0.02F})) << "the inserted one is dropped";

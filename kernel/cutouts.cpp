@@ -97,7 +97,7 @@ void addCutout(Model& holes, const Part& part, std::size_t partIndex, std::size_
     const partCutout& cutout = part.cutouts[index];
     const Point origin{part.y, part.z};
     const auto addRectangle = [&](const Seat& seat, double angle) {
-        const Point centre = Placement(origin, part.angle).placed(seat.centre);
+        const Point centre = OwnAxes(origin, part.angle).placed(seat.centre);
         holes.add(rectangle(cutout.length, -seat.thickness), {centre, part.angle + angle}, partIndex);
     };
     if (part.family() == ProfileFamily::Plate) {

@@ -74,7 +74,7 @@ void radiiOfGyration(thinSectionValues& values) {
 
 /// The box around `nodes` in the axes through `origin` that are turned by `degrees`.
 Box extent(std::span<const OutlineNode> nodes, Point origin, double degrees) {
-    const Placement axes({}, -degrees);
+    const OwnAxes axes({}, -degrees);
     Box box;
     for (const OutlineNode& node : nodes) {
         const Point centre = axes.turned(node.centre - origin);

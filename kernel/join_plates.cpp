@@ -39,7 +39,7 @@ Point footOn(const CentrePlate& plate, Point point) {
 /// If two parallel plates lie on each other, makes their common stretch one plate on the thickness-weighted line.
 /// The two become that and the piece which protrudes at the upper end; the piece at the lower end is appended.
 bool mergeOverlap(Plates& plates, std::size_t first, std::size_t second) {
-    if (first == second || !areParallel(plates[first], plates[second]) || !mayTouch(plates[first], plates[second]))
+    if (first == second || !mayTouch(plates[first], plates[second]) || !areParallel(plates[first], plates[second]))
         return false;
     const Point axis = plates[first].axis;
     const Point upward = (sameLength(axis.y, 0) ? axis.z : axis.y) > 0 ? axis : -axis;
@@ -116,7 +116,7 @@ struct Joining {
 void connectFacingEnds(const Plates& plates, Joining& joining) {
     for (auto a = plates.begin(); a != plates.end(); ++a) {
         for (auto b = a + 1; b != plates.end(); ++b) {
-            if (!areParallel(*a, *b) || !platesTouch(*a, *b))
+            if (!platesTouch(*a, *b) || !areParallel(*a, *b))
                 continue;
             for (const Point end : a->ends)
                 for (const Point facing : b->ends)
@@ -133,7 +133,7 @@ void connectCrossings(const Plates& plates, Joining& joining) {
         const Point along = (plate.ends[1] - plate.ends[0]) / distance(plate.ends[0], plate.ends[1]);
         std::array<Point, 2> reach = plate.ends;
         for (const CentrePlate& other : plates) {
-            if (areParallel(plate, other) || !platesTouch(plate, other))
+            if (!platesTouch(plate, other) || areParallel(plate, other))
                 continue;
             const Point crossing =
                 lineIntersection(plate.ends[0], plate.ends[0] + plate.axis, other.ends[0], other.ends[0] + other.axis);

@@ -3,18 +3,18 @@
 
 namespace vx::kernel {
 
-void Model::add(const Model& piece, const Placement& placement, std::size_t part) {
+void Model::add(const Model& piece, const OwnAxes& axes, std::size_t part) {
     for (Element element : piece.elements) {
-        element.centroid = placement.placed(element.centroid);
-        element.angle += placement.angle();
+        element.centroid = axes.placed(element.centroid);
+        element.angle += axes.angle();
         elements.push_back(element);
     }
     for (const auto& [centre, semiAxes] : piece.nodes)
-        nodes.push_back({placement.placed(centre), {placement.turned(semiAxes[0]), placement.turned(semiAxes[1])}});
+        nodes.push_back({axes.placed(centre), {axes.turned(semiAxes[0]), axes.turned(semiAxes[1])}});
     for (CentrePlate plate : piece.plates) {
-        plate.ends = {placement.placed(plate.ends[0]), placement.placed(plate.ends[1])};
-        plate.angle += placement.angle();
-        plate.axis = placement.turned(plate.axis);
+        plate.ends = {axes.placed(plate.ends[0]), axes.placed(plate.ends[1])};
+        plate.angle += axes.angle();
+        plate.axis = axes.turned(plate.axis);
         plate.part = part;
         plates.push_back(plate);
     }

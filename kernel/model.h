@@ -11,9 +11,9 @@
 namespace vx::kernel {
 
 /// Where a piece's own axes lie in the section.
-class Placement {
+class OwnAxes {
 public:
-    Placement(Point origin, double degrees) : origin_(origin), angle_(degrees), axis_(unitVector(degrees)) {}
+    OwnAxes(Point origin, double degrees) : origin_(origin), angle_(degrees), axis_(unitVector(degrees)) {}
 
     double angle() const { return angle_; }
     Point turned(Point vector) const { return axis_ * vector.y + normalOf(axis_) * vector.z; }
@@ -78,11 +78,12 @@ inline CentrePlate plateAlongZ(double fromZ, double toZ, double y, double thickn
 }
 
 inline bool areParallel(const CentrePlate& a, const CentrePlate& b) {
-    return std::abs(cross(a.axis, b.axis)) < toRadians(tolerance);
+    const double difference = angleDiff180(a.angle, b.angle);
+    return difference < tolerance || difference > 180 - tolerance;
 }
 
 inline bool arePerpendicular(const CentrePlate& a, const CentrePlate& b) {
-    return std::abs(dot(a.axis, b.axis)) < toRadians(tolerance);
+    return std::abs(angleDiff180(a.angle, b.angle) - 90) < tolerance;
 }
 
 inline bool sameLength(double a, double b) {
@@ -96,7 +97,7 @@ struct Model {
     Plates plates;
 
     /// Adds `piece`, which is given in its own axes, as belonging to `part`.
-    void add(const Model& piece, const Placement& placement, std::size_t part);
+    void add(const Model& piece, const OwnAxes& axes, std::size_t part);
 };
 
 /// A rectangle about the origin, `width` along y. A negative `thickness` makes it a cut-out.

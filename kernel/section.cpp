@@ -119,7 +119,7 @@ void torsionValues(const SectionInput& input, SectionResult& result) {
     if (input.parts.size() == 1 && isProfile(first)) {
         result.It = first.It;
         result.Iom = first.Iomega;
-        const Point shearCentre = Placement({}, first.angle).turned({first.ySc, first.zSc});
+        const Point shearCentre = OwnAxes({}, first.angle).turned({first.ySc, first.zSc});
         result.ym = shearCentre.y;
         result.zm = shearCentre.z;
     } else if ((input.flags & thinFlagWarping) != 0) {

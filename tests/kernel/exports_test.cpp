@@ -53,10 +53,10 @@ TEST_F(Exports, TextInResultsFileOut) {
     const std::map<int, int> words{{16, 7}, {56, 136}, {60, 400}, {64, 876}, {136, 20}};
     for (int offset = 0; offset <= 136; offset += 4)
         EXPECT_EQ(in.i32(), words.contains(offset) ? words.at(offset) : 0) << offset;
-    const std::pair<int, double> values[] = {{176, 0.011},       {200, 2.275667e-4}, {204, 2.669167e-5}, {220, 1.166667e-6},
-                                             {224, 6.826667e-7}, {284, 7.525e-4},    {308, 0.2},         {324, 0.3},
-                                             {340, -0.17},       {364, 0.011},       {404, 90},          {408, 0.3},
-                                             {412, 0.01},        {428, 0.15},        {432, -0.15}};
+    const std::pair<int, double> values[] = {
+        {176, 0.011},    {200, 2.275667e-4}, {204, 2.669167e-5}, {220, 1.166667e-6}, {224, 6.826667e-7},
+        {284, 7.525e-4}, {308, 0.2},         {324, 0.3},         {340, -0.17},       {364, 0.011},
+        {404, 90},       {408, 0.3},         {412, 0.01},        {428, 0.15},        {432, -0.15}};
     for (const auto& [offset, value] : values) {
         in.seek(offset);
         EXPECT_THAT(double{in.f32()}, near(value)) << offset;
@@ -109,7 +109,8 @@ TEST_F(Exports, ListsTheValuesOrTheError) {
     ASSERT_EQ(DuenQuerSchnittAus("list", &result, &error), 0);
     const std::string list = os::readFile("list");
     EXPECT_THAT(list, testing::StartsWith("\nAUSGABE : \n\n Querschnittswerte \n Typ  sy [m]"));
-    EXPECT_THAT(list, HasSubstr("-\n 20  +0.00000  +0.00000  +0.011000  +0.008000  +0.003000  +0.008000  +0.003000\n\n"));
+    EXPECT_THAT(list,
+                HasSubstr("-\n 20  +0.00000  +0.00000  +0.011000  +0.008000  +0.003000  +0.008000  +0.003000\n\n"));
     EXPECT_THAT(list, HasSubstr("\n +1.167e-06  +6.827e-07   +0.15203     +0.00000    +0.00000 \n"));
     EXPECT_THAT(list, HasSubstr("     0.300      0.010   +0.000   +0.000    +0.150   -0.150 \n  1 "));
     EXPECT_THAT(list, testing::EndsWith("  \n\n Ende \n\n"));

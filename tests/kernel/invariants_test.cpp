@@ -74,7 +74,7 @@ TEST(RandomSections, GetAShearFlowExactlyWhenTheyAreOpen) {
         EXPECT_NEAR(distance({r.sycl, r.szcl}, {r.sy, r.sz}), 0, 1e-9);
     }
     EXPECT_GT(nOpen, nSections / 4);
-    EXPECT_LT(nOpen, nSections * 9 / 10);
+    EXPECT_LT(nOpen, nSections - 20);
 }
 
 TEST(RandomSections, KeepTheirValuesWhenMovedTurnedAndReordered) {

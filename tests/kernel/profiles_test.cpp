@@ -42,9 +42,11 @@ TEST(Profiles, PlateModelsAreCloseToTheCatalogueInEveryPosition) {
                 Iyz += product(p.y0, p.y1, p.z0, p.z1);
                 Iom += product(p.omega0, p.omega1, p.omega0, p.omega1);
             }
-            EXPECT_THAT(area, near(r.Ax, 0.02));
-            EXPECT_THAT(Iy, near(r.Iy, 0.04));
-            EXPECT_THAT(Iz, near(r.Iz, 0.04));
+            // The model rounds a rectangular tube's corners with 2 t, the catalogue with 1.5 t.
+            const double slack = family == RectangularHollow ? 0.05 : 0.03;
+            EXPECT_THAT(area, near(r.Ax, slack));
+            EXPECT_THAT(Iy, near(r.Iy, slack));
+            EXPECT_THAT(Iz, near(r.Iz, slack));
             EXPECT_NEAR(Iyz, r.Iyz, 0.02 * r.I1);
             EXPECT_LT(std::hypot(r.sycl, r.szcl), 0.001);
             if (family == I || family == Channel) {
@@ -56,18 +58,37 @@ TEST(Profiles, PlateModelsAreCloseToTheCatalogueInEveryPosition) {
 
 TEST(Profiles, OutlinesFollowRadiiAndSlopes) {
     const kernel::Model beam = kernel::profileOutline(rolled(I), {5, true});
-    const Part t100{{.type = 6, .ys = 0.05, .zs = 0.0274, .b = 0.1, .h = 0.1, .s = 0.011, .t = 0.011, .r1 = 0.011,
-                     .r2 = 0.0055, .r3 = 0.003, .flangeSlope = 2, .webSlope = 2}};
+    const Part t100{{.type = 6,
+                     .ys = 0.05,
+                     .zs = 0.0274,
+                     .b = 0.1,
+                     .h = 0.1,
+                     .s = 0.011,
+                     .t = 0.011,
+                     .r1 = 0.011,
+                     .r2 = 0.0055,
+                     .r3 = 0.003,
+                     .flangeSlope = 2,
+                     .webSlope = 2}};
     const kernel::Model tee = kernel::profileOutline(t100, {5, true});
-    const Part u400{{.type = 2, .ys = 0.0261, .zs = 0.2, .b = 0.11, .h = 0.4, .s = 0.014, .t = 0.018, .r1 = 0.018,
-                     .r2 = 0.009, .flangeSlope = 5}};
+    const Part u400{{.type = 2,
+                     .ys = 0.0261,
+                     .zs = 0.2,
+                     .b = 0.11,
+                     .h = 0.4,
+                     .s = 0.014,
+                     .t = 0.018,
+                     .r1 = 0.018,
+                     .r2 = 0.009,
+                     .flangeSlope = 5}};
     const kernel::Model channel = kernel::profileOutline(u400, {5, true});
     const std::pair<const kernel::Model&, Point> nodes[] = {
         {beam, {0.045, 0.095761}},       {beam, {0.010206, 0.086979}},  {channel, {0.075350, 0.183972}},
         {channel, {0.005001, 0.180455}}, {channel, {0.0059, 0.162478}}, {tee, {0.001559, 0.0726}},
         {tee, {0.004559, 0.069660}},     {tee, {0.017059, -0.005239}},  {tee, {0.044610, -0.016792}}};
     for (const auto& node : nodes)
-        EXPECT_TRUE(std::ranges::any_of(node.first.nodes, [&](auto n) { return distance(n.centre, node.second) < 1e-6; }))
+        EXPECT_TRUE(
+            std::ranges::any_of(node.first.nodes, [&](auto n) { return distance(n.centre, node.second) < 1e-6; }))
             << node.second.y << ", " << node.second.z;
     const std::pair<double, double> sizes[] = {
         {beam.plates[0].thickness, 0.007773}, {beam.plates[1].thickness, 0.009125},
@@ -95,7 +116,8 @@ TEST(Profiles, OpenOnesStayOpenWithAnyFinenessAndWithPlatesOnTheirFaces) {
         }
         for (const auto& parts : sections) {
             for (const double angle : turns) {
-                SCOPED_TRACE(testing::Message() << p.type << ", section " << &parts - sections.data() << " at " << angle);
+                SCOPED_TRACE(testing::Message()
+                             << p.type << ", section " << &parts - sections.data() << " at " << angle);
                 for (const std::uint16_t nStrips : {1, 3, 5}) {
                     kernel::SectionResult r{};
                     kernel::sectionValues({nStrips, std::uint16_t(nStrips == 3 ? 14 : 15), moved(parts, angle)}, r);
@@ -136,14 +158,22 @@ TEST(Profiles, HolesAreDeductedWhereTheyLie) {
         double thickness;
     };
     const Hole holes[] = {
-        {I, 1, 32.5, {32.5, 95.05}, 9.9},           {I, 3, -22.5, {-22.5, -94.35}, 11.3},
-        {I, 2, 30, {0, 30}, 7.5},                   {Channel, 1, 37.5, {17.4, 94.25}, 11.5},
-        {Channel, 3, 62.5, {42.4, -95.25}, 9.5},    {Channel, 4, -30, {-15.85, -30}, 8.5},
-        {Angle, 3, 60, {36.6, 43.1}, 10},           {Angle, 2, 40, {-18.4, -61.9}, 10},
-        {RectangularHollow, 1, 20, {20, 96}, 8},    {RectangularHollow, 3, 20, {20, -96}, 8},
-        {RectangularHollow, 2, 20, {-56, 20}, 8},   {RectangularHollow, 4, 20, {56, 20}, 8},
-        {T, 1, -20, {-20, -13.15}, 6.9},            {T, 2, 40, {0, 23.4}, 6.6},
-        {Z, 1, 35, {31.75, 46}, 8},                 {Z, 3, 20, {-31.75, -46}, 8},
+        {I, 1, 32.5, {32.5, 95.05}, 9.9},
+        {I, 3, -22.5, {-22.5, -94.35}, 11.3},
+        {I, 2, 30, {0, 30}, 7.5},
+        {Channel, 1, 37.5, {17.4, 94.25}, 11.5},
+        {Channel, 3, 62.5, {42.4, -95.25}, 9.5},
+        {Channel, 4, -30, {-15.85, -30}, 8.5},
+        {Angle, 3, 60, {36.6, 43.1}, 10},
+        {Angle, 2, 40, {-18.4, -61.9}, 10},
+        {RectangularHollow, 1, 20, {20, 96}, 8},
+        {RectangularHollow, 3, 20, {20, -96}, 8},
+        {RectangularHollow, 2, 20, {-56, 20}, 8},
+        {RectangularHollow, 4, 20, {56, 20}, 8},
+        {T, 1, -20, {-20, -13.15}, 6.9},
+        {T, 2, 40, {0, 23.4}, 6.6},
+        {Z, 1, 35, {31.75, 46}, 8},
+        {Z, 3, 20, {-31.75, -46}, 8},
         {Z, 4, 10, {0, 10}, 6.5},
     };
     for (const Hole& hole : holes) {

@@ -62,7 +62,9 @@ TEST(ResultsBlock, ReadsWhatItWroteAndRefusesDamage) {
     const SectionResult result = test::computed({test::rolled(ProfileFamily::Z)});
     const std::string file = writeResultsHeader(thinHeader(result, {})) + writeThinBlock(result);
     EXPECT_EQ(writeThinBlock(parseThinBlock(file)), writeThinBlock(result));
-    const auto patched = [&file](std::size_t offset) { return std::string(file).replace(offset, 4, "\xff\xff\xff\x7f"); };
+    const auto patched = [&file](std::size_t offset) {
+        return std::string(file).replace(offset, 4, "\xff\xff\xff\x7f");
+    };
     for (const std::string& damaged : {file.substr(0, file.size() - 1), file.substr(0, 100), patched(16), patched(60),
                                        patched(200), writeResultsHeader({})})
         EXPECT_THROW(parseThinBlock(damaged), DataError);

@@ -10,12 +10,6 @@ namespace {
 constexpr CellRect clockArea{statusRow, 1, 1, 10};
 constexpr CellRect backButtonArea{statusRow, 71, 1, 5};
 
-void enableFieldCommands(Shell& shell, const FieldMenu& menu) {
-    shell.menufont_enableMenuItem(menu.help, MenuCommand::Help);
-    shell.menufont_enableMenuItem(menu.clipboard, MenuCommand::Copy);
-    shell.menufont_enableMenuItem(menu.clipboard && shell.clipboardHasText(), MenuCommand::Paste);
-}
-
 /// The event for the field that a mouse event amounts to, if any.
 std::optional<ShellEvent> takeMouse(Screen& screen, const ShellEvent& event) {
     MaskState& state = screen.maskState();
@@ -36,8 +30,6 @@ std::optional<ShellEvent> takeMouse(Screen& screen, const ShellEvent& event) {
 
 std::optional<ShellEvent> take(Console& console, const ShellEvent& event) {
     switch (event.kind) {
-    case EventKind::Clock:
-        return std::nullopt;
     case EventKind::Save:
         if (const auto& save = console.shell().hooks().save)
             save();
@@ -54,17 +46,30 @@ std::optional<ShellEvent> take(Console& console, const ShellEvent& event) {
 
 } // namespace
 
-ShellEvent Reakbd(Console& console, const FieldMenu& menu) {
-    std::optional<ShellEvent> event;
-    while (!event) {
-        // On every tick too: another program may have filled the clipboard.
-        enableFieldCommands(console.shell(), menu);
+FieldMenu::FieldMenu(Shell& shell, bool help, bool clipboard) : shell_(shell), clipboard_(clipboard) {
+    shell_.menufont_enableMenuItem(help, MenuCommand::Help);
+    shell_.menufont_enableMenuItem(clipboard, MenuCommand::Copy);
+    refresh();
+}
+
+FieldMenu::~FieldMenu() {
+    for (const MenuCommand item : {MenuCommand::Help, MenuCommand::Copy, MenuCommand::Paste})
+        shell_.menufont_enableMenuItem(false, item);
+}
+
+void FieldMenu::refresh() const {
+    shell_.menufont_enableMenuItem(clipboard_ && shell_.clipboardHasText(), MenuCommand::Paste);
+}
+
+ShellEvent Reakbd(Console& console, const FieldMenu& menu, std::string_view text) {
+    for (;;) {
         Lmtime(console);
-        event = take(console, console.shell().pollWindowEvent(menu.text));
+        const ShellEvent event = console.shell().pollWindowEvent(text);
+        if (event.kind == EventKind::Clock)
+            menu.refresh();
+        else if (const auto forField = take(console, event))
+            return *forField;
     }
-    if (event->kind != EventKind::Mouse || event->mouse.isClick())
-        enableFieldCommands(console.shell(), {});
-    return *event;
 }
 
 void Lmtama(Screen& screen) {

@@ -9,16 +9,25 @@ namespace vx {
 /// The page button at the right end of the status line.
 constexpr CellRect pageButtonArea{statusRow, 76, 1, 5};
 
-/// What the menu offers while a field waits.
-struct FieldMenu {
-    bool help = false;
-    bool clipboard = false;
-    std::string_view text{}; ///< what "Kopieren" takes
+/// Enables the menu's help, copy and paste items for as long as a field has the cursor.
+class FieldMenu {
+public:
+    FieldMenu(Shell& shell, bool help, bool clipboard);
+    FieldMenu(const FieldMenu&) = delete;
+    FieldMenu& operator=(const FieldMenu&) = delete;
+    ~FieldMenu();
+
+    /// Looks again whether there is anything to paste.
+    void refresh() const;
+
+private:
+    Shell& shell_;
+    bool clipboard_;
 };
 
 /// Waits for the next event that a field has to answer. It serves the clock, the intermediate save and the clicks on
 /// the status line itself, but for the page button; a click on the back button comes as PgUp. Mouse events are
-/// noted in the mask state.
-ShellEvent Reakbd(Console& console, const FieldMenu& menu);
+/// noted in the mask state. `text` is what "Kopieren" takes.
+ShellEvent Reakbd(Console& console, const FieldMenu& menu, std::string_view text);
 
 } // namespace vx

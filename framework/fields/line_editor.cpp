@@ -65,11 +65,11 @@ LineResult LineEditor::run() {
     if (!setup_.list.entries.empty())
         list_.emplace(console_, setup_.list, setup_.selected);
 
+    const FieldMenu menu(console_.shell(), !setup_.help.empty(), isVisible(setup_));
     Decision decision = copyBetweenFields();
     while (!decision) {
         draw();
-        const FieldMenu menu{.help = !setup_.help.empty(), .clipboard = isVisible(setup_), .text = line_.text()};
-        decision = Lmchkz(Reakbd(console_, menu));
+        decision = Lmchkz(Reakbd(console_, menu, line_.text()));
     }
 
     if (list_ && setup_.list.inMask)

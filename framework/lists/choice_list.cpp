@@ -1,8 +1,8 @@
 // Building choice lists, and finding the entry that a field's contents stand for.
 #include "framework/lists/choice_list.h"
 
-#include "base/error.h"
 #include "base/text.h"
+#include "platform/window/window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,8 +38,9 @@ void ChoiceList::setListWord(int word) {
 
 ChoiceList rdpull(const CurrentMask& mask, int number) {
     if (number > maskMaxLists)
-        throw Error("PullDownNummer > 10 ist unzuläßig");
-    if (number < 1 || mask.list(number).mode == 0)
+        window::showMessage(
+            {"Fehler", "           PullDownNummer > 10 ist unzuläßig            ", window::MessageIcon::Error});
+    if (number < 1 || number > maskMaxLists || mask.list(number).mode == 0)
         return {};
 
     const ListDefinition& definition = mask.list(number);

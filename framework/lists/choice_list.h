@@ -60,7 +60,7 @@ struct ChoiceList {
     void setListWord(int word);
 };
 
-/// Choice list `number` (1 to 10) of `mask`. Throws `Error` for a higher number; 0 gives an empty list.
+/// Choice list `number` (1 to 10) of `mask`. Any other number gives an empty list, a higher one also a message.
 ChoiceList rdpull(const CurrentMask& mask, int number);
 
 /// A list for a text field: each entry shows a blank and a name, hands over that name, and has its place

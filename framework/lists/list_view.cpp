@@ -16,6 +16,8 @@ namespace {
 constexpr int scrollBarWidth = 2;
 // The frame of a column reaches this many pixels beyond its buttons.
 constexpr int frameWidth = 3;
+// The text of a pressed button stands this many pixels further right.
+constexpr int pressedShift = 3;
 
 window::Rect grown(window::Rect box, int by) {
     return {box.left - by, box.top - by, box.right + by, box.bottom + by};
@@ -28,6 +30,18 @@ void drawBevel(Screen& screen, window::Rect box) {
     Lmline(screen, edge, Colour::BevelLight);
     Lmline(screen, {edge.left, edge.bottom}, {edge.right, edge.bottom}, Colour::BevelDark);
     Lmline(screen, {edge.right, edge.top}, {edge.right, edge.bottom}, Colour::BevelDark);
+}
+
+/// Draws the hot letters of an entry over its button, underlined.
+void Lmknos(Screen& screen, Cell button, std::string_view text, const ChoiceEntry& entry, bool pressed) {
+    const int length = std::min(entry.hotLength, static_cast<int>(text.size()) - entry.hotPosition + 1);
+    if (entry.hotPosition < 1 || length < 1)
+        return;
+    const Cell at{button.row, button.column + entry.hotPosition - 1};
+    Lmkns1(screen, at, text.substr(entry.hotPosition - 1, length), pressed);
+    const window::Rect box = screen.geometry().Lmxypi(at, length);
+    const int shift = pressed ? pressedShift : 0;
+    Lmline(screen, {box.left + shift, box.bottom - 3}, {box.right + shift, box.bottom - 3}, Colour::BevelDark);
 }
 
 } // namespace
@@ -218,10 +232,7 @@ void ListView::drawEntry(int index) {
         Lmknoe(screen_, at, text);
     else
         Lmknoa(screen_, at, text);
-    const int lastHot = std::min(entry.hotPosition + entry.hotLength - 1, list_.width);
-    if (entry.hotPosition > 0 && entry.hotPosition <= lastHot)
-        Lmkns1(screen_, {at.row, at.column + entry.hotPosition - 1}, columns(text, entry.hotPosition, lastHot),
-               pressed);
+    Lmknos(screen_, at, text, entry, pressed);
     if (list_.takesMarks() && current_ == index)
         Lmline(screen_, grown(screen_.geometry().Lmxypi(at, list_.width), -1), Colour::HotLetter);
 }

@@ -1,5 +1,4 @@
 // Choice lists, as their fields show them.
-#include "base/error.h"
 #include "base/text.h"
 #include "framework/fields/field.h"
 #include "framework/lists/list_view.h"
@@ -80,7 +79,8 @@ TEST_F(List, ComesFromAMask) {
     text.list = rdpull(mask, 1);
     user.then(textAt(9, 30, " Loch")).keys("lo{Enter}");
     EXPECT_EQ(Alfein(console, text).value, "LOCH    ");
-    EXPECT_THROW(rdpull(mask, 11), Error);
+    EXPECT_TRUE(rdpull(mask, 11).entries.empty());
+    EXPECT_EQ(user.messages().size(), 1U);
 }
 
 TEST_F(List, YesNo) {

@@ -3,6 +3,8 @@
 
 #include "base/code_page.h"
 #include "base/text.h"
+#include "platform/os/process.h"
+#include "platform/os/system.h"
 #include "platform/window/scripted_parts.h"
 
 namespace vx::window {
@@ -42,7 +44,15 @@ private:
     std::shared_ptr<Canvas> canvas_;
 };
 
-ScriptedBackend::ScriptedBackend() : insertAt_(steps_.end()) {}
+ScriptedBackend::ScriptedBackend() : insertAt_(steps_.end()) {
+    const std::optional<std::string> folder = os::environmentVariable("VESTRIX_SHOTS");
+    if (!folder)
+        return;
+    const std::optional<os::SharedLibrary> module = os::SharedLibrary::load("screenshots");
+    if (!module)
+        throw ScriptError("VESTRIX_SHOTS is set, but the target \"screenshots\" is not built");
+    module->function<void(ScriptedBackend&, const std::string&)>("take_screenshots")(*this, *folder);
+}
 
 ScriptedBackend::~ScriptedBackend() = default;
 

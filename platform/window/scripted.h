@@ -6,6 +6,8 @@
 //         .keys("{Esc}").answer("Ja");
 //     runTheProgram();
 //     user.finish();
+//
+// With VESTRIX_SHOTS=/some/folder in the environment, every screen is also saved there as a PNG (docs/testing.md).
 #pragma once
 
 #include <deque>

@@ -1,0 +1,138 @@
+// The Qt back end, and the two threads of a program on the desktop.
+#include "platform/qt/desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <clocale>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/os/system.h"
+#include "platform/qt/conversions.h"
+#include "platform/qt/session.h"
+
+namespace vx::window {
+namespace {
+
+QMessageBox::Icon toQt(MessageIcon icon) {
+    constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
+                                           QMessageBox::Critical};
+    return icons[static_cast<int>(icon)];
+}
+
+class QtBackend : public Backend {
+public:
+    explicit QtBackend(Session& session) : session_(session) {}
+
+    // Offscreen there is no screen whose size should be stored in anybody's settings.
+    Size screenSize() override {
+        if (session_.audience != Audience::User)
+            return {};
+        return session_.gui.call([] { return fromQt(QApplication::primaryScreen()->geometry()).size(); });
+    }
+
+    std::unique_ptr<Window> openWindow(const WindowSetup& setup) override { return openQtWindow(session_, setup); }
+
+    std::unique_ptr<Dialog> createDialog(const DialogTemplate& layout) override {
+        return createQtDialog(session_, layout);
+    }
+
+    void showMessage(const Message& message) override {
+        if (session_.audience != Audience::User)
+            return printMessage(message);
+        const auto closed = std::make_shared<std::promise<void>>();
+        const std::future<void> answered = closed->get_future();
+        session_.gui.call([&] {
+            auto* box = new QMessageBox(toQt(message.icon), window::toQt(message.caption), window::toQt(message.text),
+                                        QMessageBox::Ok, session_.topmost());
+            box->setTextFormat(Qt::PlainText);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            QObject::connect(box, &QObject::destroyed, [this, closed] {
+                session_.activateTopmost();
+                closed->set_value();
+            });
+            box->show();
+            box->activateWindow();
+        });
+        answered.wait();
+    }
+
+    std::optional<std::string> clipboardText() override {
+        const std::string text = session_.gui.call([] { return QApplication::clipboard()->text().toStdString(); });
+        return text.empty() ? std::nullopt : std::optional(text);
+    }
+
+    bool setClipboardText(std::string_view text) override {
+        session_.gui.call([&] { QApplication::clipboard()->setText(window::toQt(text)); });
+        return true;
+    }
+
+    void beep() override { session_.gui.post(QApplication::beep); }
+
+    void pause(std::chrono::milliseconds duration) override {
+        if (session_.audience == Audience::User)
+            std::this_thread::sleep_for(duration);
+    }
+
+private:
+    Session& session_;
+};
+
+bool hasDisplay() {
+    return os::environmentVariable("DISPLAY") || os::environmentVariable("WAYLAND_DISPLAY") ||
+           os::environmentVariable("QT_QPA_PLATFORM");
+}
+
+/// An exception that gets this far is a fault of ours. The user should still hear of it.
+int runReportingFaults(const std::function<int()>& program) {
+    try {
+        return program();
+    } catch (const std::exception& fault) {
+        showMessage({"Fehler", std::string("Interner Fehler, das Programm wird beendet:\n") + fault.what(),
+                     MessageIcon::Error});
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace
+
+int runOnDesktop(int argc, char** argv, const std::function<int(const std::vector<std::string>&)>& program) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+
+    // Qt gets none of the arguments: a position's name must not pass for one of its options.
+    char platformOption[] = "-platform";
+    char offscreen[] = "offscreen";
+    char* qtArguments[] = {argv[0], platformOption, offscreen, nullptr};
+    int qtArgumentCount = hasDisplay() ? 1 : 3;
+
+    // Whole device pixels to the pixel keep lines and letters sharp.
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    QApplication application(qtArgumentCount, qtArguments);
+    std::setlocale(LC_NUMERIC, "C"); // Qt has just switched to the user's
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setPalette(QApplication::setStyle("Fusion")->standardPalette());
+
+    const bool seen = QApplication::platformName() != "offscreen";
+    Session session{.audience = seen ? Audience::User : hasDisplay() ? Audience::Offscreen : Audience::Nobody};
+    QtBackend qt(session);
+    const BackendScope scope(qt);
+
+    int status = EXIT_FAILURE;
+    bool ended = false;
+    std::thread programThread([&] {
+        status = runReportingFaults([&] { return program(arguments); });
+        session.gui.post([&] {
+            ended = true;
+            QApplication::exit();
+        });
+    });
+    while (!ended) // the desktop's wish to quit must not leave the program without its GUI thread
+        QApplication::exec();
+    programThread.join();
+    return status;
+}
+
+} // namespace vx::window

@@ -1,0 +1,83 @@
+// Letters for a canvas, rendered by Qt. Each glyph is hinted and rendered once, at the size of the device's pixels.
+#include "platform/qt/qt_typeface.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+#include <map>
+
+#include "platform/qt/conversions.h"
+
+namespace vx::window {
+namespace {
+
+// The proportions of DejaVu Sans Mono, in parts of its size.
+constexpr double advancePerSize = 0.602;
+constexpr double lineHeightPerSize = 1.164;
+constexpr double capitalHeightPerSize = 0.729;
+
+QFont fixedFont(int pixelSize) {
+    QFont font("DejaVu Sans Mono");
+    font.setStyleHint(QFont::Monospace, QFont::NoSubpixelAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setPixelSize(std::max(pixelSize, 1));
+    return font;
+}
+
+/// What `text`, with the start of its baseline at the origin of `placement`, covers of `area`.
+Coverage render(const QString& text, const QFont& font, const QTransform& placement, const QRect& area) {
+    if (area.isEmpty())
+        return {};
+    QImage image(area.size(), QImage::Format_Alpha8);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setTransform(placement * QTransform::fromTranslate(-area.left(), -area.top()));
+    painter.drawText(0, 0, text);
+    painter.end();
+
+    Coverage coverage{fromQt(area), {}};
+    for (int y = 0; y < image.height(); ++y)
+        coverage.ink.insert(coverage.ink.end(), image.constScanLine(y), image.constScanLine(y) + image.width());
+    return coverage;
+}
+
+Coverage renderInCell(char32_t character, Size cell) {
+    const int size = static_cast<int>(std::min(cell.width / advancePerSize, cell.height / lineHeightPerSize));
+    const QFont font = fixedFont(size);
+    const QString text = QString::fromUcs4(&character, 1);
+    const double left = std::floor((cell.width - QFontMetricsF(font).horizontalAdvance(text)) / 2);
+    const double baseline = std::round((cell.height + size * capitalHeightPerSize) / 2);
+    return render(text, font, QTransform::fromTranslate(left, baseline), toQt(Rect::at({}, cell)));
+}
+
+class QtTypeface : public Typeface {
+public:
+    const Coverage& glyph(char32_t character, Size cell) override {
+        const auto [entry, isNew] = glyphs_.try_emplace({character, cell.width, cell.height});
+        if (isNew)
+            entry->second = renderInCell(character, cell);
+        return entry->second;
+    }
+
+    Coverage label(std::string_view text, int height, double radians) override {
+        constexpr int reach = 4096; // no canvas is larger
+        constexpr int overhang = 2; // of smoothed edges, beyond the font's own measure
+        const QFont font = fixedFont(height);
+        const QTransform turn = QTransform().rotateRadians(-radians);
+        const QRect area = turn.mapRect(QFontMetricsF(font).boundingRect(toQt(text))).toAlignedRect();
+        return render(toQt(text), font, turn,
+                      area.adjusted(-overhang, -overhang, overhang, overhang) & QRect(-reach, -reach, 2 * reach, 2 * reach));
+    }
+
+private:
+    std::map<std::tuple<char32_t, int, int>, Coverage> glyphs_;
+};
+
+} // namespace
+
+std::shared_ptr<Typeface> makeQtTypeface() {
+    return std::make_shared<QtTypeface>();
+}
+
+} // namespace vx::window

@@ -1,0 +1,45 @@
+// What the windows and dialogs of the Qt back end share.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "platform/qt/canvas_view.h"
+#include "platform/qt/gui_thread.h"
+#include "platform/qt/qt_typeface.h"
+#include "platform/window/window.h"
+
+namespace vx::window {
+
+enum class Audience {
+    /// Somebody sees the windows.
+    User,
+    /// Qt's offscreen platform was asked for: boxes and dialogs answer themselves.
+    Offscreen,
+    /// There is no display. As offscreen, and a program that waits for a key fails rather than hangs.
+    Nobody
+};
+
+struct Session {
+    Audience audience = Audience::User;
+    GuiThread gui;
+    std::shared_ptr<Typeface> typeface = makeQtTypeface();
+
+    // Only the GUI thread touches these.
+    CanvasView* mainView = nullptr;
+    /// The main window and the modal dialogs above it, topmost last.
+    std::vector<QWidget*> stack;
+
+    QWidget* topmost() const { return stack.empty() ? nullptr : stack.back(); }
+
+    /// Gives the keyboard back after a box or dialog; not every window manager does that by itself.
+    void activateTopmost() const {
+        if (topmost() && topmost()->isVisible())
+            topmost()->activateWindow();
+    }
+};
+
+std::unique_ptr<Window> openQtWindow(Session& session, const WindowSetup& setup);
+std::unique_ptr<Dialog> createQtDialog(Session& session, const DialogTemplate& layout);
+
+} // namespace vx::window

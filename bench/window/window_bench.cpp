@@ -95,8 +95,13 @@ int runBenchmarks() {
     Shell shell({}, standardDisplay(4));
     auto* const watcher = new Watcher;
     benchmark::RegisterBenchmark("fullRedraw", fullRedraw, &shell)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("keyToPixels", keyToPixels, &shell, watcher)->Iterations(200)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("idle", idle, &shell)->Iterations(10)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("keyToPixels", keyToPixels, &shell, watcher)
+        ->Iterations(200)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("idle", idle, &shell)
+        ->Iterations(10)
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     watcher->deleteLater();
     return 0;

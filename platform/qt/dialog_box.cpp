@@ -150,9 +150,16 @@ void DialogBox::showOnly(CanvasView* view, QPoint onScreen) {
         button->move((width - button->width()) / 2, height + button->height() / 4);
         height += button->height() * 3 / 2;
     }
-    setFixedSize(width, height);
-    const QRect room = screen()->availableGeometry();
-    setGeometry(onScreen.x(), std::min(onScreen.y(), room.bottom() + 1 - height), width, height);
+
+    // An outline sets the dialog off from the mask, whose colour it shares.
+    auto* outline = new QFrame(this);
+    outline->setFrameShape(QFrame::Box);
+    outline->resize(width + 2, height + 2);
+    outline->lower();
+    view->move(1, 1);
+    setFixedSize(outline->size());
+    const int lowestTop = screen()->availableGeometry().bottom() - height;
+    setGeometry({QPoint(onScreen.x(), std::min(onScreen.y(), lowestTop)) - view->pos(), size()});
 }
 
 std::string DialogBox::plainText() const {

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextTable>
 
 namespace vx::window {
 namespace {
@@ -14,6 +15,20 @@ constexpr int contentsWidth = 230;
 constexpr int pageMargin = 16;
 constexpr int spaceAboveHeading = 18;
 constexpr int blockNumberRole = Qt::UserRole;
+
+/// Markdown tables come with double lines and no room around the text.
+void tidyTables(const QTextDocument& document) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            QTextTableFormat format = table->format();
+            format.setBorderCollapse(true);
+            format.setBorderBrush(Qt::lightGray);
+            format.setCellPadding(4);
+            format.setTopMargin(pageMargin / 2);
+            format.setBottomMargin(pageMargin / 2);
+            table->setFormat(format);
+        }
+}
 
 } // namespace
 
@@ -35,6 +50,7 @@ void DocumentWindow::present(const QString& title, const QString& markdown, cons
     setWindowTitle(title);
     contents_->clear();
     text_->setMarkdown(markdown);
+    tidyTables(*text_->document());
     QListWidgetItem* wanted = nullptr;
     for (QTextBlock block = text_->document()->begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
@@ -61,7 +77,8 @@ void DocumentWindow::scrollTo(const QListWidgetItem* heading) {
     const QTextDocument& document = *text_->document();
     const QTextBlock block = document.findBlockByNumber(heading->data(blockNumberRole).toInt());
     document.pageCount(); // finishes the layout, and with it the scroll bar's range
-    text_->verticalScrollBar()->setValue(qRound(document.documentLayout()->blockBoundingRect(block).top()) - pageMargin);
+    text_->verticalScrollBar()->setValue(qRound(document.documentLayout()->blockBoundingRect(block).top()) -
+                                         pageMargin);
 }
 
 } // namespace vx::window

@@ -7,14 +7,16 @@
 namespace vx::window {
 namespace {
 
-constexpr std::pair<Qt::Key, Key> namedKeys[] = {
-    {Qt::Key_Return, Key::Enter},  {Qt::Key_Enter, Key::Enter},    {Qt::Key_Escape, Key::Escape},
-    {Qt::Key_Tab, Key::Tab},       {Qt::Key_Backtab, Key::Tab},    {Qt::Key_Backspace, Key::Backspace},
-    {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},      {Qt::Key_Left, Key::Left},
-    {Qt::Key_Right, Key::Right},   {Qt::Key_Home, Key::Home},      {Qt::Key_End, Key::End},
-    {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown}, {Qt::Key_Insert, Key::Insert},
-    {Qt::Key_Delete, Key::Delete}, {Qt::Key_F1, Key::F1},          {Qt::Key_F11, Key::F11},
-    {Qt::Key_F12, Key::F12}};
+constexpr std::pair<Qt::Key, Key> namedKeys[] = {{Qt::Key_Return, Key::Enter},  {Qt::Key_Enter, Key::Enter},
+                                                 {Qt::Key_Escape, Key::Escape}, {Qt::Key_Tab, Key::Tab},
+                                                 {Qt::Key_Backtab, Key::Tab},   {Qt::Key_Backspace, Key::Backspace},
+                                                 {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},
+                                                 {Qt::Key_Left, Key::Left},     {Qt::Key_Right, Key::Right},
+                                                 {Qt::Key_Home, Key::Home},     {Qt::Key_End, Key::End},
+                                                 {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+                                                 {Qt::Key_Insert, Key::Insert}, {Qt::Key_Delete, Key::Delete},
+                                                 {Qt::Key_F1, Key::F1},         {Qt::Key_F11, Key::F11},
+                                                 {Qt::Key_F12, Key::F12}};
 
 std::optional<KeyEvent> translate(const QKeyEvent& event) {
     KeyEvent key{.control = event.modifiers().testFlag(Qt::ControlModifier),

@@ -13,7 +13,10 @@ namespace {
 class QtDialog : public Dialog {
 public:
     QtDialog(Session& session, const DialogTemplate& layout) : session_(session) {
-        onGui([&] { box_ = std::make_unique<DialogBox>(layout, [this](int id) { takeCommand(id); }, session_.topmost()); });
+        onGui([&] {
+            box_ = std::make_unique<DialogBox>(
+                layout, [this](int id) { takeCommand(id); }, session_.topmost());
+        });
     }
 
     ~QtDialog() override {

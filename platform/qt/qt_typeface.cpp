@@ -67,7 +67,8 @@ public:
         const QTransform turn = QTransform().rotateRadians(-radians);
         const QRect area = turn.mapRect(QFontMetricsF(font).boundingRect(toQt(text))).toAlignedRect();
         return render(toQt(text), font, turn,
-                      area.adjusted(-overhang, -overhang, overhang, overhang) & QRect(-reach, -reach, 2 * reach, 2 * reach));
+                      area.adjusted(-overhang, -overhang, overhang, overhang) &
+                          QRect(-reach, -reach, 2 * reach, 2 * reach));
     }
 
 private:

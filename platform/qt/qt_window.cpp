@@ -116,7 +116,8 @@ public:
     // A hidden window appears now: nobody could answer it otherwise.
     std::optional<Event> waitEvent(Timeout timeout) override {
         if (session_.audience == Audience::Nobody && !timeout)
-            throw Error("Das Programm wartet auf eine Eingabe, aber es gibt keine Anzeige (DISPLAY ist nicht gesetzt).");
+            throw Error(
+                "Das Programm wartet auf eine Eingabe, aber es gibt keine Anzeige (DISPLAY ist nicht gesetzt).");
         if (!std::exchange(visible_, true))
             session_.gui.post([this] { frame_->appear(); });
         session_.gui.post([this] { frame_->view().showChanges(); });

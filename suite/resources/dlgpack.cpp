@@ -15,7 +15,7 @@ constexpr bool hidden = false;
 constexpr Control about[] = {
     {1, DefaultButton, "&OK", 196, 11, 33, 14},
     {1003, Button, "", 0, 167, 6, 7, hidden},
-    {noId, Label, "Vestrix PK Querschnitte, Version", 37, 9, 103, 8},
+    {noId, Label, "Vestrix PK Querschnitte", 37, 9, 103, 8},
     {1036, Label, "4.50a", 141, 9, 17, 8},
     {noId, Label, "Querschnittswerte und Spannungen", 37, 19, 150, 8},
     {noId, Label, "für dickwandige und dünnwandige Querschnitte", 37, 29, 150, 8},

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/records.h"
+#include "base/text.h"
 #include "framework/shell/shell.h"
 #include "platform/os/files.h"
 #include "platform/os/ini.h"
@@ -18,7 +19,9 @@ using window::Size;
 
 class Start : public testing::Test {
 protected:
-    static void set(std::string_view key, int value) { os::writeIni("vestrix.ini", "Graphic", key, std::to_string(value)); }
+    static void set(std::string_view key, int value) {
+        os::writeIni("vestrix.ini", "Graphic", key, std::to_string(value));
+    }
     static bool guardIsFree() { return os::InstanceLock::tryAcquire(instanceLockName).has_value(); }
 
     test::Sandbox sandbox;
@@ -27,8 +30,15 @@ protected:
 
 TEST_F(Start, LowersTheClassOnlyOnAScreenKnownToBeTooLow) {
     sandbox.addShippedData();
-    std::vector<std::string> settings = splitLines(os::readFile("bconf"));
-    for (const auto& [screenHeight, stored, expected] : {std::tuple(900, 4, 4), {1024, 3, 3}, {1024, 0, 0}, {768, 4, 2}}) {
+    const auto plotSettings = [] {
+        std::vector<std::string> lines = splitLines(os::readFile("bconf"));
+        for (std::string& line : lines)
+            line = trimRight(line);
+        return lines;
+    };
+    std::vector<std::string> settings = plotSettings();
+    for (const auto& [screenHeight, stored, expected] :
+         {std::tuple(900, 4, 4), {1024, 3, 3}, {1024, 0, 0}, {600, 2, 1}, {768, 4, 2}}) {
         set("Res", stored);
         user.setScreenSize({1600, screenHeight});
         EXPECT_EQ(iniqwwin_init({})->display().resolutionClass, expected) << screenHeight;
@@ -38,7 +48,7 @@ TEST_F(Start, LowersTheClassOnlyOnAScreenKnownToBeTooLow) {
         EXPECT_EQ(os::readIni("vestrix.ini", "Graphic", key), value);
     settings[2] = "0 599 799 0";
     settings[3] = "   1.000";
-    EXPECT_EQ(splitLines(os::readFile("bconf")), settings);
+    EXPECT_EQ(plotSettings(), settings);
 }
 
 TEST_F(Start, CentresTheGridAndReplacesUnusableSizes) {

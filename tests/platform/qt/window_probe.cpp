@@ -24,7 +24,8 @@ void showCharacters(window::Canvas& canvas) {
     for (int row = 0; row < 4; ++row)
         write(canvas, 2 + row, fromDos(all.substr(row * 64, 64)));
     int row = 7;
-    for (const char* line : {"╔════╤════╦══╗ ┌─┬─╥─┐", "║ Äg │ 12 ║ß ║ ├─┼─╫─┤", "╟────┼────╫──╢ ╞═╪═╬═╡", "╚════╧════╩══╝ └─┴─╨─┘"})
+    for (const char* line :
+         {"╔════╤════╦══╗ ┌─┬─╥─┐", "║ Äg │ 12 ║ß ║ ├─┼─╫─┤", "╟────┼────╫──╢ ╞═╪═╬═╡", "╚════╧════╩══╝ └─┴─╨─┘"})
         write(canvas, row++, line);
 }
 

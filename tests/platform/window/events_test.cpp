@@ -42,9 +42,9 @@ protected:
 TEST_F(Script, PlaysWhatALookAddsBeforeTheRest) {
     user.then([&] { user.keys("ä{Down*2}"); }).click("Weiter").keys("{Alt+w}");
     window->canvas().drawText({8, 14}, "«Weiter", {});
-    const std::vector<Event> expected{KeyEvent{.character = U'ä'},    KeyEvent{Key::Down},
-                                      KeyEvent{Key::Down},            MouseEvent{LeftDown, {20, 21}},
-                                      MouseEvent{LeftUp, {20, 21}},   KeyEvent{.character = U'w', .alt = true}};
+    const std::vector<Event> expected{KeyEvent{.character = U'ä'},  KeyEvent{Key::Down},
+                                      KeyEvent{Key::Down},          MouseEvent{LeftDown, {20, 21}},
+                                      MouseEvent{LeftUp, {20, 21}}, KeyEvent{.character = U'w', .alt = true}};
     for (const Event& event : expected)
         EXPECT_EQ(window->waitEvent({}), event);
     EXPECT_THAT([&] { window->waitEvent({}); }, testing::ThrowsMessage<ScriptEnded>(testing::HasSubstr("«Weiter")));

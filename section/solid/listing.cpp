@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "framework/masks/mask_print.h"
+#include "section/draw/list_picture.h"
 #include "section/solid/section_picture.h"
 #include "section/solid/shape_table.h"
 
@@ -104,16 +105,8 @@ void Dic_i(PrintStream& stream, const SolidSection& section, LengthUnit unit) {
 
 void listSectionPicture(PrintStream& stream, Plotter& plotter, const SolidSection& section, LengthUnit unit,
                         const OutputFile& file) {
-    constexpr int pictureRows = 12;
-    constexpr int headingLength = 27;
-    stream.emptyLine();
-    stream.Zeilzn(PrintCommand::KeepTogether, pictureRows + 3);
-    stream.Zeilzn(PrintCommand::Heading, 0, loadMask(maskFile, pictureMask).msktxt(1).substr(0, headingLength));
-    stream.emptyLine();
-    drawSectionPicture(plotter, Winini(0, 0, screenRows - pictureRows, 0, ViewportKind::List), section, unit,
-                       file.path);
-    plotter.Metend();
-    stream.placePicture(file.name, pictureRows);
+    listPicture(stream, plotter, loadMask(maskFile, pictureMask).msktxt(1), file,
+                [&](const PictureFrame& frame) { drawSectionPicture(plotter, frame, section, unit, file.path); });
 }
 
 } // namespace vx

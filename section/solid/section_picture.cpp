@@ -12,15 +12,7 @@ Box Qs_m2aze_extents(const SolidSection& section) {
     Box box;
     for (const SolidPart& part : section.parts)
         box = Dic_deck_partBox(box, part, part.insertion.point());
-    const bool wide = box.width() > contactTolerance;
-    const bool high = box.height() > contactTolerance;
-    if (wide && high)
-        return box;
-    if (wide)
-        return {{box.min.y, -box.max.y / 5}, {box.max.y, -box.min.y / 5}};
-    if (high)
-        return {{-box.max.z / 5, box.min.z}, {-box.min.z / 5, box.max.z}};
-    return {{-10, -10}, {10, 10}};
+    return neverFlat(box);
 }
 
 void Qs_m2aze_drawSection(Plotter& plotter, const SolidSection& section, LengthUnit unit, Point shift) {

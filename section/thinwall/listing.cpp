@@ -3,7 +3,7 @@
 
 #include "base/format.h"
 #include "framework/maskfile/current_mask.h"
-#include "framework/screen/cell.h"
+#include "section/draw/list_picture.h"
 #include "section/thinwall/drawing.h"
 #include "section/thinwall/holes.h"
 
@@ -195,15 +195,8 @@ void Dun_i(PrintStream& stream, const ThinSection& section) {
 }
 
 void listSectionPicture(PrintStream& stream, Plotter& plotter, const ThinSection& section, const OutputFile& file) {
-    constexpr int pictureRows = 12;
-    stream.emptyLine();
-    stream.Zeilzn(PrintCommand::KeepTogether, pictureRows + 3);
-    stream.Zeilzn(PrintCommand::Heading, 0, columns(loadMask(thinListMasks, Picture).msktxt(1), 1, 27));
-    stream.emptyLine();
-    drawThinPicture(plotter, Winini(0, 0, screenRows - pictureRows, 0, ViewportKind::List), section.elements(),
-                    file.path);
-    plotter.Metend();
-    stream.placePicture(file.name, pictureRows);
+    listPicture(stream, plotter, loadMask(thinListMasks, Picture).msktxt(1), file,
+                [&](const PictureFrame& frame) { drawThinPicture(plotter, frame, section.elements(), file.path); });
 }
 
 } // namespace vx

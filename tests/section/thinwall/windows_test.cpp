@@ -186,5 +186,21 @@ TEST_F(ThinWindows, ValuesOnlyLeavesTheStructureAlone) {
     EXPECT_THAT(section.rows, ElementsAre(sampleProfile(ShapeKind::I, 0.01F, 0.02F)));
 }
 
+TEST_F(ThinWindows, RandomInputKeepsTheLimits) {
+    const std::function<void()> windows[] = {[&] { Dun_wtyp(input, section); }, [&] { Dun_styp(input, section); },
+                                             [&] { Dun_vtyp_input(input, section); }};
+    section.plates.assign(11, drilled(samplePlate(0.2F, 0.01F, 'Y'), std::vector<ThinHole>(5, {0, 0, 0.01F})));
+    for (int row = 0; row < 19; ++row)
+        section.rows.push_back(sampleProfile(static_cast<ShapeKind>(1 + row % 7)));
+    for (unsigned seed = 1; const auto& window : windows) {
+        user.random(seed++, 1500);
+        EXPECT_THROW(while (true) window(), window::ScriptEnded);
+    }
+    EXPECT_LE(section.plates.size(), ThinSection::maxPlates);
+    EXPECT_LE(section.rows.size(), ThinSection::maxRows);
+    for (const ThinElement& plate : section.plates)
+        EXPECT_LE(plate.holes.size(), ThinElement::maxHoles);
+}
+
 } // namespace
 } // namespace vx

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int plateTableMask = 10;
 constexpr int tableWidth = 44;
+constexpr CellRect pictureSurround{2, 48, 22, 32};
 constexpr HelpTopic plateHelp{-9, 8};
 
 TableLayout drawFrame(Console& console, int unitNumber) {
@@ -61,11 +62,10 @@ void Dun_styp(const ThinInput& input, ThinSection& section, TableMode mode) {
     const auto image = Sarewin(console);
     rdmsk(console, thinInputMasks, plateTableMask);
     const MaskWindow window = Mxxx(console);
-    const CellRect pictureArea{window.firstRow, window.firstColumn + tableWidth + 1,
-                               window.lastRow - window.firstRow + 1,
-                               window.lastColumn - window.firstColumn - tableWidth};
 
     Table table{.layout = drawFrame(console, section.unitNumber()), .maxRows = ThinSection::maxPlates};
+    // Axes and marks may reach beyond the picture onto the frames, so those are put back as well.
+    const SavedScreen emptyPicture(console, console.geometry().Lmxypi(pictureSurround));
     bindRows(table, section.plates, ThinElement{}, mode, input.texts);
     const int name = table.form.add(nameField(section));
     addColumns(table, input, section, mode);
@@ -75,7 +75,7 @@ void Dun_styp(const ThinInput& input, ThinSection& section, TableMode mode) {
                           .hotPosition = 2,
                           .press = Next::stay});
     table.form.display = [&] {
-        Lmfill(console, pictureArea);
+        emptyPicture.restore();
         drawThinPicture(input.console.plotter(), Winini(49, 5, 4, 3, ViewportKind::Mask), section.plates);
     };
     table.form.check = [&] { return resumeAt(Dun_stes_checkPlates(console, section)); };

@@ -108,7 +108,7 @@ TEST_F(ThinWindows, HoleInARoundTubeHasAnAngleAndSideOne) {
 
 TEST_F(ThinWindows, SketchListsTheValuesThatAreGiven) {
     section.rolledProfile = sampleProfile(ShapeKind::Angle);
-    user.keys("{Alt+p}").then(textAt(8, 7, "Hauptachsen      -14.5°")).then(textAt(16, 7, "Radius    r2 =     4.0 mm"));
+    user.keys("{Alt+p}").then(textAt(8, 7, "Hauptachsen -14.50°")).then(textAt(16, 7, "Radius   r2   4.00 mm"));
     user.then(textAt(17, 7, "      ")).keys(" ").expect("Seite").keys("{Esc}{Esc}");
     Dun_wtyp(input, section, RolledStart::Holes);
 }

@@ -22,7 +22,7 @@ Colour colourOr(int index, Colour fallback) {
     return index == 0 ? fallback : static_cast<Colour>(index);
 }
 
-void printLines(Screen& screen, CellRect area, const std::vector<std::string>& lines, Ink ink, PrintMode mode) {
+void printLines(Screen& screen, CellRect area, const std::vector<std::string>& lines, Ink ink, TextSetting mode) {
     Cell at = area.topLeft();
     for (const std::string& line : lines) {
         Lmprin(screen, at, area.columns, line, ink, mode);
@@ -32,7 +32,7 @@ void printLines(Screen& screen, CellRect area, const std::vector<std::string>& l
 
 void drawBox(Screen& screen, CellRect area, const std::vector<std::string>& lines, Ink ink) {
     Lmphel(screen, area);
-    printLines(screen, area, lines, ink, PrintMode::Inset);
+    printLines(screen, area, lines, ink, TextSetting::Inset);
     Lmphel(screen, area, PanelFill::Keep);
 }
 
@@ -55,7 +55,7 @@ std::string firstLine(const MaskGroup& group) {
 void drawGroup(Console& console, const MaskGroup& group, bool boxesAsMessages) {
     switch (group.type) {
     case GroupType::Text:
-        printLines(console, group.area(), group.lines, maskInk, PrintMode::Label);
+        printLines(console, group.area(), group.lines, maskInk, TextSetting::Label);
         break;
     case GroupType::Box:
         if (group.lines.empty())

@@ -46,14 +46,13 @@ StoreResult store(Program& program, StoreKind kind) {
     }
     if (outcome == StoreOutcome::ListFull) {
         // Not through `rdmsk`: a temporary save must leave the current mask alone.
-        window::showMessage({"Fehler", fromDos(trimRight(loadMask(startMaskFile, listFullMessage).msktxt(1))),
-                             window::MessageIcon::Error});
+        showError(fromDos(trimRight(loadMask(startMaskFile, listFullMessage).msktxt(1))));
         return StoreResult::Failed;
     }
     if (position.number != proposedNumber || outcome == StoreOutcome::Renamed)
         Plsir(program, currentHeader(program));
     if (outcome == StoreOutcome::Renamed) {
-        showPositionName(program);
+        showPositionName(program.console(), program.position().name);
         window::showMessage({"Warnung",
                              "Eine Position \"" + fromDos(wantedName) + "\" wurde inzwischen von anderer Seite " +
                                  "angelegt.\nIhre Eingabe ist als \"" + fromDos(position.name) + "\" gespeichert.",
@@ -92,7 +91,7 @@ void Plsir(Program& program, const WorkHeader& header) {
 void Ldatena(Program& program) {
     const int number = program.position().number;
     if (program.lockMode()) {
-        showPositionName(program);
+        showPositionName(program.console(), program.position().name);
         if (os::isReadOnly(program.project().positionFile(number, fileKind::input))) {
             rdmsk(program.console(), startMaskFile, -readOnlyMessage);
             endProgram(failureStatus);
@@ -101,8 +100,12 @@ void Ldatena(Program& program) {
     program.project().Datu(number, fileKind::input, CopyDirection::ToWork);
 }
 
-void showPositionName(Program& program) {
-    Lmtief(program.console(), nameCell, nameBoxWidth, " " + program.position().name);
+void showPositionName(Screen& screen, std::string_view name) {
+    Lmtief(screen, nameCell, nameBoxWidth, std::string(" ").append(name));
+}
+
+void showError(std::string_view text) {
+    window::showMessage({"Fehler", std::string(text), window::MessageIcon::Error});
 }
 
 void Potxa(Program& program, std::optional<std::string_view> title) {
@@ -116,8 +119,7 @@ StoreResult Pabspr(Program& program, StoreKind kind) {
     try {
         return store(program, kind);
     } catch (const os::FileError& error) {
-        window::showMessage({"Fehler", std::string("Die Position konnte nicht gespeichert werden.\n") + error.what(),
-                             window::MessageIcon::Error});
+        showError(std::string("Die Position konnte nicht gespeichert werden.\n") + error.what());
         return StoreResult::Failed;
     }
 }

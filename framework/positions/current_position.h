@@ -24,8 +24,11 @@ void Plsir(Program& program, const WorkHeader& header);
 /// shown on the status line, and a read-only file ends the program with a message of its own.
 void Ldatena(Program& program);
 
-/// Shows the current position's name on the status line.
-void showPositionName(Program& program);
+/// Shows a position's name on the status line.
+void showPositionName(Screen& screen, std::string_view name);
+
+/// Shows a UTF-8 text under the caption "Fehler".
+void showError(std::string_view text);
 
 /// Prints the head of the current position's list. Without a `title`, that of the position's program is taken.
 void Potxa(Program& program, std::optional<std::string_view> title = std::nullopt);

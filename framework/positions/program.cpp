@@ -28,13 +28,6 @@ PathTable readPaths() {
     }
 }
 
-ColourTable coloursOf(const PlotSettings& settings) {
-    ColourTable colours{};
-    for (int index = 0; index < colourCount; ++index)
-        colours[index] = settings.colour(index + 1);
-    return colours;
-}
-
 ChainContext chainContext(Program& program) {
     const std::string directory = program.project().directory();
     return {.printMode = program.print().mode(),
@@ -128,10 +121,9 @@ void Program::openWindow() {
         setup.batchPrintPosition = invocation_.soleArgument();
     shell_ = iniqwwin_init(setup);
     // Not before: setting the window up may lower the resolution in the settings file.
-    settings_ = PlotSettings::Lbconf(paths_.fullName(PathGroup::Program, "bconf"));
-    console_ = std::make_unique<Console>(*shell_, coloursOf(settings_));
+    console_ = std::make_unique<Console>(*shell_, PlotSettings::Lbconf(paths_.fullName(PathGroup::Program, "bconf")));
     console_->maskState().seriesProgram = isSeriesProgram(identity_.code);
-    Eas_statusLine(*console_);
+    Inimsk(*console_);
 
     if (!lockMode_)
         for (const MenuCommand item : {MenuCommand::Help, MenuCommand::Copy, MenuCommand::Paste})

@@ -12,7 +12,6 @@
 
 #include "framework/fields/console.h"
 #include "framework/fields/field_exit.h"
-#include "framework/plot/plot_settings.h"
 #include "framework/positions/project.h"
 #include "framework/positions/successor.h"
 #include "framework/print/headings.h"
@@ -82,7 +81,6 @@ public:
     /// `shell().hooks().save` is where a program puts its `Ippa`.
     Shell& shell() { return *shell_; }
     Console& console() { return *console_; }
-    PlotSettings& settings() { return settings_; }
     /// Its mode begins as that of `STAPCOM`.
     PrintStream& print() { return print_; }
 
@@ -122,7 +120,6 @@ private:
     InputProgress input_;
     Headings headings_;
     PrintStream print_;
-    PlotSettings settings_;
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<Console> console_;
     std::optional<Project> project_;

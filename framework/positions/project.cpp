@@ -17,9 +17,7 @@ namespace {
 constexpr int lastPositionNumber = 9999;
 
 bool isTaken(std::span<const PositionRecord> records, std::string_view name) {
-    return trimRight(name) == freeEntryName || std::ranges::any_of(records, [&](const PositionRecord& record) {
-               return record.text(PositionRecord::name) == trimRight(name);
-           });
+    return trimRight(name) == freeEntryName || isNameTaken(records, name);
 }
 
 /// `preferred` if that record is free, else the first one that is.

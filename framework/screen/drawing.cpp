@@ -16,10 +16,10 @@ constexpr PerResolution<int> labelBaseline{0, 2, 2, 3, 4};
 constexpr PerResolution<int> insetBaseline{2, 2, 3, 4, 5};
 constexpr PerResolution<int> raisedBaseline{-2, 0, 0, 0, 0};
 
-int baselineOffset(const ScreenGeometry& geometry, PrintMode mode) {
-    if (mode == PrintMode::Label)
+int baselineOffset(const ScreenGeometry& geometry, TextSetting mode) {
+    if (mode == TextSetting::Label)
         return geometry.pick(labelBaseline);
-    return geometry.pick(mode == PrintMode::Raised ? raisedBaseline : insetBaseline);
+    return geometry.pick(mode == TextSetting::Raised ? raisedBaseline : insetBaseline);
 }
 
 window::Colour rgb(const Screen& screen, Colour colour) {
@@ -29,7 +29,7 @@ window::Colour rgb(const Screen& screen, Colour colour) {
 void writeWithStrokes(Screen& screen, Cell at, const std::string& text, Ink ink) {
     std::string letters = text;
     std::ranges::replace_if(letters, isBoxCharacter, ' ');
-    Lmseti(screen, at, letters, ink, PrintMode::Label);
+    Lmseti(screen, at, letters, ink, TextSetting::Label);
     for (const char character : text) {
         ciarka(screen, at, character, ink.text);
         ++at.column;
@@ -81,11 +81,11 @@ void outte68x(Screen& screen, window::Point at, std::string_view text, Colour co
     screen.canvas().drawText(at, fromDos(untilNul(text)), rgb(screen, colour));
 }
 
-void Lmseti(Screen& screen, Cell at, std::string_view text, Ink ink, PrintMode mode) {
+void Lmseti(Screen& screen, Cell at, std::string_view text, Ink ink, TextSetting mode) {
     if (text.empty() || at.row < 1 || at.row >= statusRow)
         return;
     const window::Rect box = screen.geometry().Lmxypi(at, static_cast<int>(text.size()));
-    const int inset = mode == PrintMode::Label ? 0 : 1;
+    const int inset = mode == TextSetting::Label ? 0 : 1;
     eboxf(screen, {box.left, box.top + inset, box.right, box.bottom - inset}, ink.background);
     outte68x(screen, {box.left, box.top + 1 + baselineOffset(screen.geometry(), mode)}, text, ink.text);
 }
@@ -94,9 +94,9 @@ void Fnw(Screen& screen, Cell at, int width, std::string_view text) {
     Lmprin(screen, at, width, text);
 }
 
-void Lmprin(Screen& screen, Cell at, int width, std::string_view text, Ink ink, PrintMode mode) {
+void Lmprin(Screen& screen, Cell at, int width, std::string_view text, Ink ink, TextSetting mode) {
     const std::string cells = padded(text, std::clamp(width, 0, screenColumns));
-    if (mode == PrintMode::Label && screen.boxStrokes())
+    if (mode == TextSetting::Label && screen.boxStrokes())
         writeWithStrokes(screen, at, cells, ink);
     else
         Lmseti(screen, at, cells, ink, mode);

@@ -19,7 +19,7 @@ struct PixelOffsets {
 };
 
 /// How `Lmprin` sets a text. The numbers are the print modes of the masks.
-enum class PrintMode {
+enum class TextSetting {
     Label = 0,  ///< the background fills the cells (also mode 2)
     Inset = 1,  ///< the background leaves a pixel free above and below, as in a field (also mode 3)
     Raised = 4, ///< inset, and set higher: an exponent
@@ -39,12 +39,12 @@ void Lmfill(Screen& screen, CellRect area, Colour colour = Colour::Background);
 /// Draws `text` without a background at a pixel.
 void outte68x(Screen& screen, window::Point at, std::string_view text, Colour colour);
 /// The cell writer: `text` on its background. It never writes on the status line or outside the grid's rows.
-void Lmseti(Screen& screen, Cell at, std::string_view text, Ink ink, PrintMode mode = PrintMode::Inset);
+void Lmseti(Screen& screen, Cell at, std::string_view text, Ink ink, TextSetting mode = TextSetting::Inset);
 /// Writes `text`, cut or padded to `width` cells, in the mask's colours.
 void Fnw(Screen& screen, Cell at, int width, std::string_view text);
 /// Writes `text`, cut or padded to `width` cells.
 void Lmprin(Screen& screen, Cell at, int width, std::string_view text, Ink ink = maskInk,
-            PrintMode mode = PrintMode::Label);
+            TextSetting mode = TextSetting::Label);
 
 /// Copies the image of a block of cells by whole rows and columns. The caller redraws what the move uncovers.
 void Lmscro(Screen& screen, CellRect area, int rowShift, int columnShift = 0);

@@ -118,7 +118,7 @@ void Lmtueb(Screen& screen, Cell at, int width, std::string_view text, TitleStyl
     const bool raised = style == TitleStyle::Raised;
     if (raised)
         Lmphel(screen, bar);
-    Lmprin(screen, {at.row, at.column + 1}, width, text, raised ? panelInk : maskInk, PrintMode::Inset);
+    Lmprin(screen, {at.row, at.column + 1}, width, text, raised ? panelInk : maskInk, TextSetting::Inset);
     if (raised)
         Lmphel(screen, bar, PanelFill::Keep);
     liftHalfRow(screen, bar);

@@ -84,19 +84,30 @@ Display readDisplay() {
     return display;
 }
 
+int largestResolutionClass(window::Size screen) {
+    constexpr int heightAround = 100; // title bar, menu bar and the desktop's panel
+    int found = std::ssize(resolutions) - 1;
+    while (found > 0 && !isUsable(resolutions[found].size, {screen.width, screen.height - heightAround}))
+        --found;
+    return found;
+}
+
 // bconf comes first: should that fail, the two files still agree.
-void iniqwwin_clampResolution() {
-    const auto limit =
-        std::ranges::find(screenLimits, window::backend().screenSize().height, &ScreenLimit::screenHeight);
-    if (limit == std::end(screenLimits) || limit->highestClass >= readSetting("Res"))
-        return;
-    const Resolution& resolution = resolutionOf(limit->highestClass);
+void storeResolutionClass(int resolutionClass) {
+    const Resolution& resolution = resolutionOf(resolutionClass);
     storeInPlotSettings(resolution);
     for (const std::string_view key : {"xpixels", "x"})
         writeSetting(key, resolution.size.width);
     for (const std::string_view key : {"ypixels", "y"})
         writeSetting(key, resolution.size.height);
-    writeSetting("Res", limit->highestClass);
+    writeSetting("Res", resolutionClass);
+}
+
+void iniqwwin_clampResolution() {
+    const auto limit =
+        std::ranges::find(screenLimits, window::backend().screenSize().height, &ScreenLimit::screenHeight);
+    if (limit != std::end(screenLimits) && limit->highestClass < readSetting("Res"))
+        storeResolutionClass(limit->highestClass);
 }
 
 } // namespace vx

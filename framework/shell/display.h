@@ -28,7 +28,13 @@ Display standardDisplay(int resolutionClass);
 /// Reads vestrix.ini. Sizes that are missing or unusable give way to the usual ones of the class.
 Display readDisplay();
 
-/// Lowers the class in vestrix.ini, and lines 3 and 4 of bconf with it, when the screen is known to be too low.
+/// The highest class whose window fits a screen of that size.
+int largestResolutionClass(window::Size screen);
+
+/// Writes a class and its usual sizes to vestrix.ini, and to lines 3 and 4 of bconf in the current directory.
+void storeResolutionClass(int resolutionClass);
+
+/// Lowers the stored class when the screen is known to be too low.
 void iniqwwin_clampResolution();
 
 } // namespace vx

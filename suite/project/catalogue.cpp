@@ -19,6 +19,10 @@ std::string folderAt(std::string_view text, int column) {
     return upperCase(columns(text, column, column + 2));
 }
 
+std::string nameIn(std::string_view line) {
+    return std::string(trimRight(columns(line, valueColumn, valueColumn + ProjectCatalogue::nameLength - 1)));
+}
+
 std::string keyLine(std::string_view key, std::string_view value) {
     return padded(key, valueColumn - 1).append(value);
 }
@@ -48,7 +52,7 @@ std::vector<ProjectCatalogue::Entry> ProjectCatalogue::entries() const {
     std::string name;
     for (const std::string& line : lines_) {
         if (line.starts_with(nameKey))
-            name = trimRight(columns(line, valueColumn, valueColumn + nameLength - 1));
+            name = nameIn(line);
         else if (line.starts_with(folderKey))
             found.push_back({name, folderAt(line, valueColumn)});
     }
@@ -70,10 +74,17 @@ std::optional<int> ProjectCatalogue::numberOf(std::string_view name) const {
 }
 
 void ProjectCatalogue::add(int number, std::string_view name, const os::LocalTime& created) {
-    lines_.push_back(keyLine(nameKey, name));
-    lines_.push_back(keyLine(folderKey, "W" + std::to_string(number) + "\\"));
-    lines_.push_back(keyLine("$ERSTELL_DATE:", storedDateForm(created)));
-    lines_.push_back(keyLine("$LETZTE_AENDERUNG:", storedDateForm(created)));
+    const std::string folder = "W" + std::to_string(number) + "\\";
+    // A project that was deleted by hand has left its entry behind. Without a folder, that no longer counts.
+    std::string owner;
+    std::erase_if(lines_, [&](const std::string& line) {
+        if (line.starts_with(nameKey))
+            owner = nameIn(line);
+        return line.starts_with(folderKey) && (owner == name || folderAt(line, valueColumn) == folderAt(folder, 1));
+    });
+    lines_.insert(lines_.end(), {keyLine(nameKey, name), keyLine(folderKey, folder),
+                                 keyLine("$ERSTELL_DATE:", storedDateForm(created)),
+                                 keyLine("$LETZTE_AENDERUNG:", storedDateForm(created))});
 }
 
 } // namespace vx

@@ -36,6 +36,7 @@ public:
     /// The number of the first project of that name.
     std::optional<int> numberOf(std::string_view name) const;
 
+    /// Enters a project, in place of any entry with its name or its number.
     void add(int number, std::string_view name, const os::LocalTime& created);
 
 private:

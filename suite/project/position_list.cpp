@@ -22,6 +22,11 @@ std::vector<PositionRecord> readPositionList(std::string_view directory) {
     return parsePositionList(os::readFile(std::string(directory).append(positionListName)));
 }
 
+bool isNameTaken(std::span<const PositionRecord> records, std::string_view name) {
+    return std::ranges::any_of(
+        records, [&](const PositionRecord& record) { return record.text(PositionRecord::name) == trimRight(name); });
+}
+
 PositionListUpdate::PositionListUpdate(std::string_view directory)
     : directory_(directory), path_(directory_ + std::string(positionListName)), lock_(path_),
       file_(path_, os::File::Mode::Update), records_(parsePositionList(file_.readAt(0, file_.size()))) {}

@@ -4,6 +4,7 @@
 #include "platform/os/files.h"
 #include "suite/project/position_record.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ std::vector<PositionRecord> parsePositionList(std::string_view bytes);
 
 /// The list of the project in `directory` as it is now. Throws `os::FileError`.
 std::vector<PositionRecord> readPositionList(std::string_view directory);
+
+/// Whether any program's position has that name.
+bool isNameTaken(std::span<const PositionRecord> records, std::string_view name);
 
 /// The list, held for a change: nobody else changes it while this object lives, and only the records that are
 /// written reach the file. Never ask the user anything meanwhile. Failures throw `os::FileError`.

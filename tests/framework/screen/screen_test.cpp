@@ -59,8 +59,8 @@ TEST(ScreenText, StaysInItsCellsAtEveryResolution) {
         Shell shell({}, standardDisplay(resolution));
         Screen screen(shell);
         Fnw(screen, {2, 1}, 7, toDos("Träger, gekürzt"));
-        Lmprin(screen, {2, 8}, 4, "1.5", fieldInk, PrintMode::Inset);
-        Lmprin(screen, {2, 12}, 2, "-3", maskInk, PrintMode::Raised);
+        Lmprin(screen, {2, 8}, 4, "1.5", fieldInk, TextSetting::Inset);
+        Lmprin(screen, {2, 12}, 2, "-3", maskInk, TextSetting::Raised);
         Lmtief(screen, {2, 15}, 4, "box");
         Lmknoa(screen, {2, 20}, " auf ");
         Lmknoe(screen, {2, 25}, " ab ");
@@ -70,7 +70,7 @@ TEST(ScreenText, StaysInItsCellsAtEveryResolution) {
 
 TEST_F(MaskScreen, TheCellWriterFillsItsBackgroundAndSparesTheStatusLine) {
     Lmprin(screen, {2, 2}, 2, "a", editInk);
-    Lmprin(screen, {2, 4}, 2, "b", editInk, PrintMode::Inset);
+    Lmprin(screen, {2, 4}, 2, "b", editInk, TextSetting::Inset);
     Lmprin(screen, {25, 2}, 5, "never", editInk);
     EXPECT_EQ(pixel(29, 24), navy);
     EXPECT_EQ(pixel(30, 24), grey);

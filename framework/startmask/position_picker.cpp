@@ -1,0 +1,101 @@
+// The name field in which a listed position is chosen, with its " * " button and the selection list.
+#include "framework/startmask/position_picker.h"
+
+#include "base/code_page.h"
+#include "framework/masks/masks.h"
+#include "framework/screen/drawing.h"
+#include "framework/screen/saved_screen.h"
+#include "framework/startmask/opening.h"
+
+namespace vx {
+namespace {
+
+constexpr int nameItem = 0;
+constexpr int selectionMask = 7;
+constexpr CellRect selectionArea{6, 57, 19, 22};
+constexpr int selectionLines = 15;
+constexpr int selectionWidth = 18;
+
+/// Lets the user choose among `names`; the value is the place of the chosen one, from 1.
+FieldResult<float> Posss_choose(Console& console, const std::vector<std::string>& names) {
+    const SavedScreen mask(console);
+    Lmfill(console, selectionArea);
+    rdmsk(console, startMaskFile, selectionMask);
+    // A scrolling list needs a column for its bar.
+    const Cell origin{8, std::ssize(names) > selectionLines ? 58 : 59};
+    NumberField field{.cell = origin,
+                      .format = "I4",
+                      .value = 1,
+                      .defaultValue = 1,
+                      .list = nameList(names, origin, selectionWidth, selectionLines)};
+    field.list.setListWord(-static_cast<int>(ListMode::Digits));
+    showField(console, field);
+    FieldResult<float> result = Numein(console, field);
+    while (result.exit == FieldExit::Up)
+        result = Numein(console, field);
+    return result;
+}
+
+} // namespace
+
+PositionPicker::PositionPicker(Program& program, PickRules rules) : program_(program), rules_(std::move(rules)) {
+    const Position& current = program.position();
+    if (current.programCode == program.identity().code)
+        position_ = program.project().Possr(current.name, program.identity().relatedCodes, rules_.accept);
+    if (position_)
+        name_ = position_->name;
+}
+
+void PositionPicker::addTo(Form& form, Cell field, int buttonColumn) {
+    form.add(TextItem{.field = {.cell = field, .length = positionNameWidth},
+                      .value = [this] { return name_; },
+                      .commit = [this](const std::string& typed) { return take(std::string(trimRight(typed))); },
+                      .defaultValue = [this] { return position_ ? position_->name : name_; }});
+    form.add(Button{
+        .cell = {field.row, buttonColumn}, .label = " * ", .hotPosition = 2, .press = [this] { return take("*"); }});
+    form.check = [this] { return search() ? Next::forward() : Next::item(nameItem); };
+    form.pageUpLeaves = true;
+}
+
+bool PositionPicker::search() {
+    position_.reset();
+    if (name_.empty())
+        return false;
+    std::optional<Position> found = program_.project().Possr(name_, program_.identity().relatedCodes);
+    if (!found)
+        showError(fromDos(trimRight(rules_.notFound)));
+    else if (!rules_.noInput.empty() && !found->hasKind(fileKind::input))
+        showError(fromDos(trimRight(rules_.noInput)));
+    else if (rules_.accept == Accept::Complete && found->isTemporary())
+        Message_Temporary_Speichern(nullptr);
+    else
+        position_ = std::move(found);
+    return position_.has_value();
+}
+
+Next PositionPicker::take(const std::string& name) {
+    if (Posz(name) > 0)
+        return Posss_select(name);
+    name_ = name;
+    return search() ? rules_.afterChoice : Next::item(nameItem);
+}
+
+Next PositionPicker::Posss_select(std::string_view pattern) {
+    std::vector<std::string> names;
+    for (const Position& match : program_.project().Posss_filter(pattern, program_.identity().code, rules_.accept))
+        names.push_back(match.name);
+    if (names.empty()) {
+        showError(fromDos(trimRight(rules_.notFound)));
+        return Next::item(nameItem);
+    }
+    const FieldResult<float> choice = Posss_choose(program_.console(), names);
+    if (rules_.selectionLeaves && (choice.exit == FieldExit::Escape || choice.exit == FieldExit::PageUp))
+        return Next::leave(choice.exit);
+    const int place = static_cast<int>(choice.value);
+    if (choice.exit != FieldExit::Enter || place < 1 || place > std::ssize(names))
+        return Next::item(nameItem);
+    name_ = names[place - 1];
+    return search() ? rules_.afterChoice : Next::item(nameItem);
+}
+
+} // namespace vx

@@ -1,0 +1,172 @@
+// Storing and locking, alone and beside other users.
+#include "framework/files/path_file.h"
+#include "tests/support/installation/installation.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace vx {
+namespace {
+
+using testing::ElementsAre;
+
+const StoreRequest complete{"4.50m"};
+
+/// A user with a working directory of their own.
+class Colleague : public Project {
+public:
+    explicit Colleague(const std::string& name) : Project(pathsOf(name), {}, name) {}
+
+    Position draft(const std::string& name) const {
+        return {
+            .number = freeNumber(name).value(), .name = name, .programCode = "K.503", .origin = PositionOrigin::New};
+    }
+
+    StoreOutcome storeInput(Position& position, std::string_view input, const StoreRequest& request = complete) {
+        os::writeFile(workFile(fileKind::input), input);
+        return store(position, request);
+    }
+
+    std::string inputOf(const std::string& name) const {
+        return os::readFile(positionFile(Possr(name).value().number, fileKind::input));
+    }
+
+private:
+    static PathTable pathsOf(const std::string& name) {
+        PathTable paths = Pfadx_readPathFile();
+        paths.Pfadx_setPath(PathGroup::Work, "C:\\" + name + "\\");
+        os::createDirectories("C:\\" + name);
+        return paths;
+    }
+};
+
+class Storing : public testing::Test {
+protected:
+    std::string holder(int number) const { return office.record(number).text(PositionRecord::holder); }
+
+    test::Installation office;
+    Colleague anna{"anna"};
+    Colleague bert{"bert"};
+};
+
+TEST_F(Storing, WritesTheRecord) {
+    Position position = anna.draft("P1");
+    position.title1 = "Titel";
+    ASSERT_EQ(anna.storeInput(position, "input"), StoreOutcome::Stored);
+
+    const std::string date = padded(storedDateOf(anna.positionFile(1, 1)) + '\0', 25);
+    std::string expected = "10000000000000000000";
+    for (int integer = 1; integer <= 15; ++integer)
+        expected += integer == 13 ? "4.50m" : "    0";
+    expected += padded("", 50) + padded("anna", 50) + date + date + padded("", 100) + padded("P1", 16) + "K.503";
+    EXPECT_EQ(os::readFile(anna.directory() + "plann"), padded(expected, 80000));
+    EXPECT_EQ(os::readFile(anna.positionFile(1, 0)).size(), 25U * 68);
+}
+
+TEST_F(Storing, DeletesOnlyThisPositionsOutdatedFiles) {
+    office.addPosition("P1", "old");
+    for (const int kind : {2, 3, 4, 8, 15, 20, 21, 100, 999})
+        os::writeFile(anna.positionFile(1, kind), "x");
+    os::writeFile(anna.positionFile(2, 101), "x");
+    Position position = anna.Possr("P1").value();
+    position.setKind(3, true);
+    position.kinds.at(4) = ' ';
+    anna.storeInput(position, "new");
+
+    std::vector<std::string> left;
+    for (const os::DirectoryEntry& entry : os::listDirectory(anna.directory() + "dat*"))
+        left.push_back(entry.name);
+    EXPECT_THAT(left, ElementsAre("dat0001.000", "dat0001.001", "dat0001.003", "dat0001.004", "dat0001.015",
+                                  "dat0001.021", "dat0002.101"));
+    EXPECT_EQ(office.record(1).text(PositionRecord::creator), "meier");
+}
+
+TEST_F(Storing, AFailedCopyChangesNothing) {
+    office.addPosition("P1", "old");
+    os::writeFile(anna.positionFile(1, fileKind::list), "list");
+    Position position = anna.Possr("P1").value();
+    ASSERT_TRUE(anna.lock(position));
+    const PositionRecord before = office.record(1);
+    test::setReadOnly(anna.positionFile(1, fileKind::input));
+
+    EXPECT_THROW(anna.storeInput(position, "new"), os::FileError);
+    EXPECT_EQ(anna.inputOf("P1"), "old");
+    EXPECT_TRUE(os::exists(anna.positionFile(1, fileKind::list)));
+    EXPECT_EQ(office.record(1), before);
+}
+
+TEST_F(Storing, TheLockOutlastsATemporarySaveAndKeepsOthersFromStoring) {
+    Position mine = anna.draft("P1");
+    anna.storeInput(mine, "half", {"4.50m", 4});
+    EXPECT_EQ(office.record(1).raw({81, 15}), "4.50m    4    1");
+    EXPECT_FALSE(bert.Possr("P1", {}, Accept::Complete));
+
+    Position theirs = bert.Possr("P1").value();
+    EXPECT_FALSE(bert.lock(theirs));
+    EXPECT_EQ(bert.storeInput(theirs, "bert"), StoreOutcome::HeldByOther);
+    bert.release();
+    EXPECT_EQ(holder(1), "anna");
+
+    EXPECT_EQ(anna.storeInput(mine, "whole"), StoreOutcome::Stored);
+    EXPECT_EQ(holder(1), "");
+    EXPECT_EQ(bert.inputOf("P1"), "whole");
+}
+
+TEST_F(Storing, NewPositionsNeverOverwriteEachOther) {
+    Position first = anna.draft("P1");
+    Position second = bert.draft("P2");
+    Position twin = bert.draft("P1");
+    EXPECT_EQ(anna.storeInput(first, "a"), StoreOutcome::Stored);
+    EXPECT_EQ(bert.storeInput(second, "b"), StoreOutcome::Stored);
+    EXPECT_EQ(bert.storeInput(twin, "c"), StoreOutcome::Renamed);
+    EXPECT_EQ(second.number, 2);
+    EXPECT_EQ(anna.inputOf("P1") + anna.inputOf("P2") + anna.inputOf("P1-2"), "abc");
+}
+
+TEST_F(Storing, TheListEndsWithItsFileOrItsPages) {
+    os::writeFile(anna.directory() + "plann", std::string(400, ' '));
+    Position late = anna.draft("P2");
+    office.addPosition("P1", "input");
+    EXPECT_EQ(anna.freeNumber("P2"), std::nullopt);
+    EXPECT_EQ(anna.storeInput(late, "late"), StoreOutcome::ListFull);
+    EXPECT_EQ(anna.inputOf("P1"), "input");
+
+    os::writeFile(anna.directory() + "plann", std::string(20 * 400, '#') + std::string(400, ' '));
+    EXPECT_EQ(anna.freeNumber("P2"), 21);
+    EXPECT_EQ(Project(Pfadx_readPathFile(), {.pageCount = 1}).freeNumber("P2"), std::nullopt);
+}
+
+TEST_F(Storing, TwoUsersAtOnceLoseNothingAndLeaveNoLock) {
+    constexpr int rounds = 30;
+    office.addPosition("SHARED", "");
+    // Each adds a letter to the shared input whenever the lock is to be had.
+    const auto work = [](Colleague& user, char letter, int& added) {
+        for (int round = 0; round < rounds; ++round) {
+            const std::string name = letter + std::to_string(round);
+            Position own = user.draft(name);
+            EXPECT_EQ(user.storeInput(own, name), StoreOutcome::Stored);
+            Position shared = user.Possr("SHARED").value();
+            if (!user.lock(shared))
+                continue;
+            EXPECT_EQ(user.storeInput(shared, user.inputOf("SHARED") + letter), StoreOutcome::Stored);
+            ++added;
+        }
+    };
+    int byAnna = 0;
+    int byBert = 0;
+    {
+        const std::jthread other([&] { work(anna, 'a', byAnna); });
+        work(bert, 'b', byBert);
+    }
+    EXPECT_EQ(std::ssize(anna.inputOf("SHARED")), byAnna + byBert);
+    const std::vector<Position> positions = anna.positions();
+    ASSERT_EQ(positions.size(), 2U * rounds + 1);
+    for (const Position& position : positions) {
+        EXPECT_EQ(holder(position.number), "");
+        EXPECT_TRUE(position.name == "SHARED" || anna.inputOf(position.name) == position.name) << position.name;
+    }
+}
+
+} // namespace
+} // namespace vx

@@ -19,7 +19,7 @@ struct Resolution {
     std::string_view aspect;
 };
 
-constexpr Resolution resolutions[] = {{{640, 350}, 2, "   0.729"},
+constexpr Resolution resolutions[] = {{{640, 350}, 3, "   0.729"},
                                       {{640, 475}, 3, "   0.989"},
                                       {{800, 600}, 1, "   1.000"},
                                       {{960, 750}, 8, "   1.042"},

@@ -13,8 +13,9 @@ namespace {
 
 // The proportions of DejaVu Sans Mono, in parts of its size.
 constexpr double advancePerSize = 0.602;
-constexpr double lineHeightPerSize = 1.164;
 constexpr double capitalHeightPerSize = 0.729;
+// More than the font's own line: the writers shift texts by a pixel or two, and bevels take the edge of a cell.
+constexpr double lineHeightPerSize = 1.39;
 
 QFont fixedFont(int pixelSize) {
     QFont font("DejaVu Sans Mono");

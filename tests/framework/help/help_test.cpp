@@ -4,8 +4,7 @@
 #include "framework/help/help.h"
 #include "framework/helpfile/help_file.h"
 #include "platform/os/files.h"
-#include "platform/window/scripted.h"
-#include "tests/support/sandbox.h"
+#include "tests/support/console/console_test.h"
 
 #include <gmock/gmock.h>
 
@@ -23,27 +22,22 @@ constexpr auto source = R"(
     text 100,90 "b"
 )";
 
-class Help : public testing::Test {
+class Help : public test::ConsoleTest {
 protected:
     Help() {
-        sandbox.addShippedData();
+        useShippedData();
         for (const auto& [name, bytes] : compileHelp("probe", {{"probe.help", source}}))
             os::writeFile(name, bytes);
     }
 
     const window::DialogRecord& show(HelpTopic topic, HelpMode mode, std::string_view base = "probe     ") {
         user.answer("OK");
-        Lmhelp(screen, base, topic, mode);
+        Lmhelp(console, base, topic, mode);
         user.finish();
         return user.dialogs().back();
     }
 
-    window::Rect pixels(CellRect cells) const { return screen.geometry().Lmxypi(cells); }
-
-    test::Sandbox sandbox;
-    window::ScriptedBackend user;
-    Shell shell;
-    Screen screen{shell};
+    window::Rect pixels(CellRect cells) const { return console.geometry().Lmxypi(cells); }
 };
 
 TEST_F(Help, TheSignOfTheNumberChoosesTheWindow) {
@@ -66,10 +60,10 @@ TEST_F(Help, ADialogHoldsTextAndPictureWhole) {
 }
 
 TEST_F(Help, OnTheMaskItNeedsNoAnswer) {
-    Lmhelp(screen, "missing", {}, HelpMode::Help);
-    Lmhelp(screen, "probe", {-7, 8}, HelpMode::OnMask);
+    Lmhelp(console, "missing", {}, HelpMode::Help);
+    Lmhelp(console, "probe", {-7, 8}, HelpMode::OnMask);
     EXPECT_EQ(user.text(6, 30, 12), "zweite Zeile");
-    EXPECT_EQ(screen.plot().settings().graphicWindow(), (GraphicWindow{20, 18, 57, 7}));
+    EXPECT_EQ(console.plot().settings().graphicWindow(), (GraphicWindow{20, 18, 57, 7}));
     EXPECT_TRUE(user.dialogs().empty());
 }
 
@@ -81,7 +75,7 @@ TEST_F(Help, WhatIsMissingIsNamed) {
     EXPECT_THAT(show({7, 9}, HelpMode::Help).text(), HasSubstr("HILFENR.   7 FALSCH"));
 
     os::removeFiles("*.mtf");
-    Lmhelp(screen, "probe", {0, 8}, HelpMode::Help);
+    Lmhelp(console, "probe", {0, 8}, HelpMode::Help);
     EXPECT_EQ(user.messages().at(0).text, "Fehler beim Öffnen von Metafile!");
 }
 

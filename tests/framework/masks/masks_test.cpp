@@ -7,8 +7,7 @@
 #include "framework/masks/masks.h"
 #include "framework/masks/progress_window.h"
 #include "platform/os/files.h"
-#include "platform/window/scripted.h"
-#include "tests/support/sandbox.h"
+#include "tests/support/console/console_test.h"
 
 #include <gmock/gmock.h>
 
@@ -41,7 +40,8 @@ constexpr auto helpSource = R"(
     | Die Punkte    und    fallen zusammen
 )";
 
-class Masks : public testing::Test {
+/// Cells of 10 x 24 pixels.
+class Masks : public test::ConsoleTest {
 protected:
     Masks() {
         os::writeFile("probe.msk", writeMaskFile(compileMasks({{"probe.mask", maskSource}})));
@@ -53,11 +53,6 @@ protected:
     bool hasColour(int x, int y, Colour colour) const {
         return user.canvas().pixelAt({x, y}) == window::standardColour(console.colourNumber(colour));
     }
-
-    test::Sandbox sandbox;
-    window::ScriptedBackend user;
-    Shell shell{{}, standardDisplay(2)}; // cells of 10 x 24 pixels
-    Console console{shell};
 };
 
 TEST_F(Masks, EveryGroupIsDrawn) {

@@ -75,6 +75,61 @@ constexpr double signedArea(std::span<const Point> corners) {
     return twice / 2;
 }
 
+/// The point of the segment from `from` to `to` that is nearest to `point`.
+constexpr Point nearestOnSegment(Point from, Point to, Point point) {
+    const Point along = to - from;
+    return from == to ? from : from + along * std::clamp(dot(point - from, along) / dot(along, along), 0.0, 1.0);
+}
+
+inline double distanceToSegment(Point from, Point to, Point point) {
+    return distance(nearestOnSegment(from, to, point), point);
+}
+
+/// Whether `point` lies inside the polygon; on an edge either answer is possible. The closing edge is implied.
+constexpr bool encloses(std::span<const Point> corners, Point point) {
+    bool inside = false;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point a = corners[i];
+        const Point b = corners[(i + 1) % corners.size()];
+        if ((a.z > point.z) != (b.z > point.z) && (cross(b - a, point - a) > 0) == (b.z > a.z))
+            inside = !inside;
+    }
+    return inside;
+}
+
+/// The integrals of 1, y, z, z², y² and y·z over a figure. Those of several figures add up.
+struct AreaMoments {
+    double area = 0;
+    Point first;
+    double zz = 0;
+    double yy = 0;
+    double yz = 0;
+
+    constexpr Point centroid() const { return first / area; }
+
+    constexpr void add(const AreaMoments& other, double weight = 1) {
+        area += weight * other.area;
+        first += weight * other.first;
+        zz += weight * other.zz;
+        yy += weight * other.yy;
+        yz += weight * other.yz;
+    }
+};
+
+/// The moments of a polygon about `origin`, with the sign of its `signedArea`.
+constexpr AreaMoments polygonMoments(std::span<const Point> corners, Point origin = {}) {
+    AreaMoments sum;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point a = corners[i] - origin;
+        const Point b = corners[(i + 1) % corners.size()] - origin;
+        const AreaMoments perArea{1, (a + b) / 3, (a.z * a.z + a.z * b.z + b.z * b.z) / 6,
+                                  (a.y * a.y + a.y * b.y + b.y * b.y) / 6,
+                                  (2 * a.y * a.z + a.y * b.z + b.y * a.z + 2 * b.y * b.z) / 12};
+        sum.add(perArea, cross(a, b) / 2); // the triangle between the origin and this edge
+    }
+    return sum;
+}
+
 /// A box parallel to the axes; empty until it includes a point.
 struct Box {
     Point min{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};

@@ -1,0 +1,109 @@
+// Stress points and static moments of a thin-walled section.
+#include "compute/driver/stress_points.h"
+#include "kernel/plane_geometry.h"
+
+namespace vx::compute {
+namespace {
+
+using kernel::tolerance;
+
+Point startOf(const resultPlate& plate) {
+    return {plate.y0, plate.z0};
+}
+
+Point endOf(const resultPlate& plate) {
+    return {plate.y1, plate.z1};
+}
+
+/// The others only connect plates.
+bool hasMaterial(const resultPlate& plate) {
+    return plate.thickness >= tolerance;
+}
+
+/// How far `point` lies outside the plate's rectangle, which is widened by a fifth; 0 on the plate.
+double distanceFromPlate(Point point, const resultPlate& plate) {
+    const Point foot = kernel::perpendicularFoot(startOf(plate), endOf(plate), point);
+    return std::hypot(distanceToSegment(startOf(plate), endOf(plate), foot),
+                      std::max(distance(foot, point) - 0.6 * plate.thickness, 0.0));
+}
+
+bool pointOnPlate(Point point, const resultPlate& plate) {
+    constexpr double inputRounding = 1e-6;
+    return distanceFromPlate(point, plate) <= inputRounding;
+}
+
+/// The plates that hold `point`. The plates leave out bits of a profile, such as its fillets and the wedges between a
+/// tube's chords; a point there belongs to the nearest one.
+std::vector<int> platesAt(Point point, const std::vector<resultPlate>& plates) {
+    std::vector<int> holding;
+    std::vector<int> nearest;
+    double least = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < std::ssize(plates); ++i) {
+        if (!hasMaterial(plates[i]))
+            continue;
+        if (pointOnPlate(point, plates[i]))
+            holding.push_back(i);
+        if (const double gap = distanceFromPlate(point, plates[i]); gap < least && gap <= plates[i].thickness) {
+            least = gap;
+            nearest = {i};
+        }
+    }
+    return holding.empty() ? nearest : holding;
+}
+
+void addPlatePoints(PlacedPoints& points, const resultPlate& plate, int index, double spacing) {
+    const Point along = kernel::unitVector(plate.angle);
+    const Point toFace = Point{-along.z, along.y} * plate.thickness / 2;
+    const int steps = spacingsIn(plate.width, spacing) + 1;
+    for (int step = 0; step <= steps; ++step) {
+        const Point station = startOf(plate) + (endOf(plate) - startOf(plate)) * step / steps;
+        for (const Point at : {station + toFace, station, station - toFace})
+            addPoint(points, {{.part = plate.part, .plate = index, .at = at, .width1 = plate.thickness}});
+    }
+}
+
+/// Carries the plate's values on from its end 0 to the point. `centroid` is in the plate's coordinates.
+void staticMomentsAtPoint(stressPoint& point, const resultPlate& plate, Point centroid) {
+    const Point foot = nearestOnSegment(startOf(plate), endOf(plate), point.at);
+    const double run = distance(startOf(plate), foot);
+    const double strip = (plate.direction == 0 ? 1 : -1) * plate.thickness * run;
+    const Point middle = (startOf(plate) + foot) / 2 - centroid;
+    point.omega = plate.omega0 + (plate.omega1 - plate.omega0) * run / plate.width;
+    point.Sy = plate.sy0 + strip * middle.z;
+    point.Sz = plate.sz0 + strip * middle.y;
+    point.Somega = plate.somega0 + strip * (plate.omega0 + point.omega) / 2;
+}
+
+void staticMomentsAtPoints(PlacedPoints& points, const kernel::SectionResult& section) {
+    // Where the kernel found no open run of plates it has no static moments to carry on from, and they stay 0.
+    // A single plate needs none.
+    const bool isSinglePlate = std::ranges::count_if(section.plates, hasMaterial) == 1;
+    if (section.Acl == 0 && !isSinglePlate)
+        return;
+    for (PlacedPoint& point : points) {
+        const resultPlate& plate = section.plates[point.plate];
+        staticMomentsAtPoint(point, plate, isSinglePlate ? (startOf(plate) + endOf(plate)) / 2 : Point{});
+    }
+}
+
+} // namespace
+
+PlacedPoints thinStressPoints(const sectionJob& job, const kernel::SectionResult& section) {
+    const Point origin{section.sycl, section.szcl};
+    PlacedPoints points;
+    for (const evalPoint& user : job.points)
+        for (const int plate : platesAt(user.at - origin, section.plates))
+            addPoint(points, {{user.number, plate, user.at - origin}, PointState::User});
+    for (const cutLine& cut : job.cutLines)
+        if (cut.kind == cutLine::Kind::Cut)
+            for (const int plate : platesAt(cut.at - origin, section.plates))
+                addPoint(points, {{cut.number, plate, cut.at - origin}, PointState::Cut}).width1 =
+                    cut.b1 > tolerance ? cut.b1 : section.plates[plate].thickness;
+    for (int i = 0; i < std::ssize(section.plates); ++i)
+        if (hasMaterial(section.plates[i]))
+            addPlatePoints(points, section.plates[i], i, job.pointSpacing);
+    staticMomentsAtPoints(points, section);
+    return points;
+}
+
+} // namespace vx::compute

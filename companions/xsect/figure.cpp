@@ -15,6 +15,13 @@ AreaMoments momentsOf(const Figure& figure, Point origin) {
     return moments;
 }
 
+AreaMoments momentsOf(std::span<const Figure> figures, Point origin) {
+    AreaMoments sum;
+    for (const Figure& figure : figures)
+        sum.add(momentsOf(figure, origin), figure.weight);
+    return sum;
+}
+
 double perimeterOf(const Figure& figure) {
     double sum = pi * figure.diameter;
     for (std::size_t i = 0; i < figure.corners.size(); ++i)

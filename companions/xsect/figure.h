@@ -16,6 +16,9 @@ struct Figure {
 /// The moments about `origin`, without the weight.
 AreaMoments momentsOf(const Figure& figure, Point origin);
 
+/// The weighted sum of the figures' moments.
+AreaMoments momentsOf(std::span<const Figure> figures, Point origin);
+
 double perimeterOf(const Figure& figure);
 
 /// The box around the figure after turning it about the origin by `angle` (radians).

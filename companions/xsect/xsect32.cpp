@@ -35,13 +35,6 @@ std::optional<Figures> selectedFigures(const polygonSet& set) {
     return figures;
 }
 
-AreaMoments weightedMoments(const Figures& figures, Point origin) {
-    AreaMoments sum;
-    for (const Figure& figure : figures)
-        sum.add(momentsOf(figure, origin), figure.weight);
-    return sum;
-}
-
 /// The concrete twists as one body. Each steel part twists on its own, and its stiffness is added with its weight.
 void addOutlineValues(const Figures& figures, bool steelOnly, xsectResult& result) {
     Figures concrete;
@@ -63,11 +56,11 @@ void addOutlineValues(const Figures& figures, bool steelOnly, xsectResult& resul
 
 int sectionValues(const Figures& figures, bool steelOnly, xsectResult& result) {
     const Point corner = figures.front().corners.front();
-    const AreaMoments nearby = weightedMoments(figures, corner);
+    const AreaMoments nearby = momentsOf(figures, corner);
     if (!(nearby.area > 0))
         return xsectNoArea;
     const Point centroid = corner + nearby.centroid();
-    const AreaMoments central = weightedMoments(figures, centroid);
+    const AreaMoments central = momentsOf(figures, centroid);
     const double polar = central.yy + central.zz;
     if (std::max({polar, nearby.area * length(centroid), length(centroid)}) > std::numeric_limits<float>::max())
         return xsectOutOfRange;

@@ -3,6 +3,8 @@
 
 #include "compute/driver/failures.h"
 
+#include <tuple>
+
 namespace vx::compute {
 namespace {
 

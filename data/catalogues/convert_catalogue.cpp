@@ -1,32 +1,31 @@
 // Turns the UTF-8 source of an error catalogue into the installed file: DOS code page, no comments.
 #include "base/code_page.h"
+#include "base/error.h"
+#include "base/records.h"
+#include "data/support/build_files.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <regex>
 
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: convert_catalogue SOURCE CATALOGUE\n";
-        return 2;
-    }
+namespace vx {
+namespace {
+
+std::string compileCatalogue(const std::string& source) {
     // The results program reads the codes by column and prints 66 characters of the text.
     const std::regex layout(R"(\d{4} \d (  \d| [1-9]\d|[1-9]\d\d)   [^ ].{0,65})");
-    std::ifstream source(argv[1]);
-    std::string catalogue;
-    for (std::string line; std::getline(source, line);) {
+    std::vector<std::string> catalogue;
+    for (const std::string& line : splitLines(source)) {
         if (line.empty() || line.starts_with("//"))
             continue;
-        if (!vx::fitsDos(line) || !std::regex_match(vx::toDos(line), layout)) {
-            std::cerr << argv[1] << ": not \"1004 2 105   text\" with at most 66 DOS characters: " << line << '\n';
-            return 1;
-        }
-        catalogue += vx::toDos(line) + "\r\n";
+        if (!fitsDos(line) || !std::regex_match(toDos(line), layout))
+            throw DataError("not \"1004 2 105   text\" with at most 66 DOS characters: " + line);
+        catalogue.push_back(toDos(line));
     }
-    std::filesystem::create_directories(std::filesystem::absolute(argv[2]).parent_path());
-    if (!source.eof() || !(std::ofstream(argv[2], std::ios::binary) << catalogue << std::flush)) {
-        std::cerr << "cannot turn " << argv[1] << " into " << argv[2] << '\n';
-        return 1;
-    }
+    return joinLines(catalogue);
+}
+
+} // namespace
+} // namespace vx
+
+int main(int argc, char** argv) {
+    return vx::runConverter(argc, argv, vx::compileCatalogue);
 }

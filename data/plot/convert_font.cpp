@@ -3,11 +3,9 @@
 #include "base/format.h"
 #include "base/records.h"
 #include "base/text.h"
+#include "data/support/build_files.h"
 #include "framework/plot/stroke_font.h"
 
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <map>
 #include <utility>
 
@@ -68,17 +66,5 @@ StrokeFont parseSource(std::string_view source) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: convert_font SOURCE TARGET\n";
-        return 2;
-    }
-    try {
-        std::ifstream source(argv[1], std::ios::binary);
-        const std::string bytes = writeStrokeFont(parseSource(std::string(std::istreambuf_iterator(source), {})));
-        if (!source || !(std::ofstream(argv[2], std::ios::binary) << bytes << std::flush))
-            throw Error("Lesen oder Schreiben ist fehlgeschlagen.");
-    } catch (const Error& error) {
-        std::cerr << argv[1] << ": " << error.what() << '\n';
-        return 1;
-    }
+    return runConverter(argc, argv, [](const std::string& source) { return writeStrokeFont(parseSource(source)); });
 }

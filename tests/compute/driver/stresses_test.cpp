@@ -1,0 +1,155 @@
+// Stresses against beam theory.
+#include "tests/compute/driver/job_fixture.h"
+
+#include <random>
+
+namespace vx::test {
+namespace {
+
+using compute::PointState;
+using compute::PointStresses;
+using compute::StressResults;
+using enum Material;
+
+StressResults stressesOf(const std::string& job) {
+    return runJob(job).stresses.value();
+}
+
+/// The least and the greatest of a stress in the first load case.
+std::pair<double, double> rangeOf(const StressResults& results, double PointStresses::*stress) {
+    const auto [least, greatest] = std::ranges::minmax(results.cases.at(0), {}, stress);
+    return {least.*stress, greatest.*stress};
+}
+
+auto bothWays(double value) {
+    return testing::Pair(about(-value), about(value));
+}
+
+TEST_F(Job, AnISectionInBendingShearAndTorsion) {
+    const StressResults results = stressesOf(
+        thinJob(iSection, {{0.04, {"0 0 100 100 0 0 0 0", "0 0 0 0 0 1 3 1"}, {}, {"1 0 0 0 0 0", "2 0 0.05 -0.15 0 0"}}}));
+    EXPECT_THAT(rangeOf(results, &PointStresses::sigma), bothWays(74703));
+    EXPECT_THAT(std::abs(results.cases[0][0].tau), about(33067));
+    EXPECT_EQ(os::fileSize("arb8"), 876 + results.points.size() * (40 + 2 * 48));
+
+    const PointStresses flangeFace = results.cases[1][1]; // ω = 0.16·0.05, Sω = t·0.16·(0.1² − 0.05²)/2
+    EXPECT_THAT(std::abs(flangeFace.sigmaB), about(0.008 / 6.826667e-7));
+    EXPECT_THAT(std::abs(flangeFace.kindValue1), about(0.02 / 1.166667e-6));
+    EXPECT_THAT(std::abs(flangeFace.kindValue2), about(2 * 1.2e-5 / 0.02 / 6.826667e-7));
+}
+
+TEST_F(Job, LeverArmsAreFromTheTrueCentroid) {
+    const StressBlock bending{0.1, {"0 0 100 100 0 0 0 0"}};
+    const StressResults box =
+        stressesOf(thinJob({platePart({0.1, 0.005}, 0.2, 0.01, 0), platePart({0.1, 0.195}, 0.2, 0.01, 0),
+                            platePart({0.005, 0.1}, 0.18, 0.01, 90), platePart({0.195, 0.1}, 0.18, 0.01, 90)},
+                           bending));
+    EXPECT_THAT(rangeOf(box, &PointStresses::sigma), bothWays(218087));
+    EXPECT_THAT(rangeOf(box, &PointStresses::tau), bothWays(0)) << "a closed cell has no static moments";
+
+    std::vector<std::string> holed = iSection;
+    holed[2] = platePart({0, 0.16}, 0.2, 0.02, 0, {"0.05 0.03 1", "-0.05 0.03 1"});
+    EXPECT_THAT(rangeOf(stressesOf(thinJob(holed, bending)), &PointStresses::sigma).second, about(98211));
+
+    const StressResults plate = stressesOf(thinJob({platePart({1, 2}, 0.2, 0.01, 90)}, {{0.5, bending.cases, {}, {"1 0 1 2 0 0"}}}));
+    EXPECT_THAT(std::abs(plate.cases[0][0].tau), about(1.5 * 100 / 0.002));
+}
+
+TEST_F(Job, NoPointOnATubeVanishes) {
+    const std::string tube = "4 0 0 0\n1.492e-3 7e-4 7e-4\n1.688e-6 1.688e-6 0\n0 0 0\n3.376e-6 0\n0 0\n0.05 0.05\n"
+                             "0.1 0.1\n0.005 0.005\n0 0 0\n0 0 0";
+    for (const char* point : {"1 0.0473 0", "1 0.05 0", "1 0.049810 0.004358", "1 0.044829 0.003922"})
+        EXPECT_EQ(stressesOf(thinJob({tube}, {{1, {"1 0 0 0 0 0 0 0"}, {point}}})).cases[0][0].state, PointState::User);
+}
+
+TEST_F(Job, ThinStressesIntegrateBackToTheLoads) {
+    std::mt19937 random(7);
+    const auto millimetres = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random) * 2e-3; };
+    for (int round = 0; round < 20; ++round) {
+        const double h = millimetres(50, 200), b1 = millimetres(30, 90), b2 = millimetres(30, 90), t = millimetres(3, 8);
+        const Point at{millimetres(-500, 500), millimetres(-500, 500)};
+        const std::vector<std::string> z{platePart(at, h, t, 90), platePart(at + Point{b1 - t, h + t} / 2, b1, t, 0),
+                                         platePart(at - Point{b2 - t, h + t} / 2, b2, t, 0)};
+        const compute::sectionResults results = runJob(thinJob(z, {{0.002, {"50 30 70 20 -10 0 0 0"}}}));
+        const StressResults& s = results.stresses.value();
+        double n = 0;
+        Point moment, shear;
+        for (std::size_t i = 1; i + 3 < s.points.size(); i += 3) { // the middle points of neighbouring triples
+            if (s.points[i].plate != s.points[i + 3].plate)
+                continue;
+            const Point step = s.points[i + 3].at - s.points[i].at;
+            const double force = (s.cases[0][i].sigma + s.cases[0][i + 3].sigma) / 2 * t * length(step);
+            n += force;
+            moment += force * (s.points[i].at + step / 2);
+            shear += std::abs(s.cases[0][i].tauVz + s.cases[0][i + 3].tauVz) / 2 * t * Point{0, std::abs(step.z)};
+        }
+        EXPECT_THAT(n, about(50, 1e-3));
+        EXPECT_THAT(moment.z, about(20, 0.05)) << "all but the plates' own bending";
+        EXPECT_THAT(moment.y, about(-10, 0.05));
+        EXPECT_THAT(shear.z, about(70, 0.05));
+    }
+}
+
+TEST_F(Job, SolidStressesIntegrateBackToTheLoads) {
+    // Stresses are linear, so the middles of a triangle's edges integrate them and their moments exactly.
+    const Polygon middles{{0.45, 0.05}, {0.55, 0.35}, {0.1, 0.3}};
+    const StressResults s = stressesOf(solidJob(polygonPart({{0, 0}, {0.9, 0.1}, {0.2, 0.6}}),
+                                                {{1, {"-500 0 0 40 25 0 0 0"}, {"1 0.45 0.05", "1 0.55 0.35", "1 0.1 0.3"}}}));
+    double n = 0;
+    Point moment;
+    for (std::size_t i = 0; i < middles.size(); ++i) {
+        const double force = s.cases[0][i].sigma * signedArea(middles) * 4 / 3;
+        n += force;
+        moment += force * s.points[i].at;
+    }
+    EXPECT_THAT(n, about(-500));
+    EXPECT_THAT(moment.z, about(40));
+    EXPECT_THAT(moment.y, about(25));
+}
+
+TEST_F(Job, ShearInSolidCuts) {
+    const auto cutThrough = [](const std::string& parts, const std::string& cut) {
+        const StressResults s = stressesOf(solidJob(parts, {{1, {"0 50 100 0 0 0 0 0"}, {}, {cut}}}));
+        return std::pair(s.points[0], s.cases[0][0]);
+    };
+    const std::string beam = rectangle({}, 0.3, 0.5);
+    const PointStresses centre = cutThrough(beam, "1 0 0.15 0.25 0 0").second;
+    EXPECT_THAT(centre.tauVz, about(1000));
+    EXPECT_THAT(centre.tauVy, about(500));
+    EXPECT_THAT(centre.kindValue2, about(-std::hypot(1000, 500)));
+    EXPECT_THAT(cutThrough(beam, "1 0 0.15 0.25 0.15 0").second.tauVz, about(2000));
+    EXPECT_THAT(cutThrough(solidPart(6, Concrete, {}, {1}), "1 0 0.5 0.75 0 0").second.tauVz, about(100 / (pi / 4)));
+
+    const std::string duct = solidPart(7, Prestressing, {0.1, 0.2}, {0.1, 0.08});
+    EXPECT_THAT(cutThrough(beam + duct, "1 0 0.05 0.25 0 0").first.width1, about(0.22));
+
+    const std::string cross = solidPart(10, Concrete, {}, {0.75, 0.25, 0.25, 0.5, 0.25, 0.25, 0.25, 0.25});
+    EXPECT_THAT(cutThrough(cross, "1 0 0.75 0.375 0 0").first.Sz, about(0.0625 * (0.875 - 0.4583333)));
+}
+
+TEST_F(Job, PartsKeepTheirNumbersBehindARing) {
+    const StressResults s = stressesOf(solidJob(solidPart(7, Prestressing, {0.15, 0.15}, {0.2, 0.18}) + rectangle({}, 0.5, 0.5),
+                                                {{0.2, {"100 0 0 0 0 0 0 0"}, {"2 0 0", "1 0.155 0.25"}}}));
+    EXPECT_THAT(s.cases[0][0].sigma, about(100 / 0.28687, 1e-4));
+    EXPECT_THAT(s.cases[0][1].sigma, about(s.cases[0][0].sigma * steelModulus / concreteModulus));
+    EXPECT_EQ(s.points.back().part, 1);
+}
+
+TEST_F(Job, EachLoadCaseMarksItsOwnExtremes) {
+    const StressResults s = stressesOf(solidJob(
+        rectangle({}, 0.3, 0.5), {{1, {"10 0 100 10 0 0 0 0", "10 0 0 0 0 0 0 0"}, {}, {"1 1 0 0 0 0"}}}));
+    ASSERT_EQ(s.points.size(), 4 * 2 + 3 * 3U);
+    const auto depthsOf = [&](int loadCase, PointState state) {
+        std::vector<double> depths;
+        for (std::size_t i = 0; i < s.points.size(); ++i)
+            if (s.cases[loadCase][i].state == state)
+                depths.push_back(s.points[i].at.z);
+        return depths;
+    };
+    EXPECT_THAT(depthsOf(0, PointState::ExtremeNormal), testing::ElementsAre(-0.25, 0.25));
+    EXPECT_THAT(depthsOf(0, PointState::GreatestShear), testing::ElementsAre(0));
+    EXPECT_EQ(depthsOf(1, PointState::ExtremeNormal).size(), 1U) << "no compression, no second mark";
+}
+
+} // namespace
+} // namespace vx::test

@@ -31,7 +31,8 @@ void solidPartsWithStresses(benchmark::State& state) {
     std::string parts = rectangle({}, 2, 1.2);
     for (int i = 1; i < state.range(0); ++i) {
         const int row = i / 10;
-        parts += solidPart(6, i % 2 ? Material::Hole : Material::Reinforcement, {i % 10 * 0.2 + 0.05, row * 0.2 + 0.05}, {0.1});
+        parts += solidPart(6, i % 2 ? Material::Hole : Material::Reinforcement, {i % 10 * 0.2 + 0.05, row * 0.2 + 0.05},
+                           {0.1});
     }
     measure(state, solidJob(parts, {{0.2, std::vector<std::string>(14, "-500 20 100 80 10 0 0 0")}}));
 }

@@ -1,5 +1,5 @@
-// The boundary of a body: every edge is cut where another figure touches it, and the pieces with material on exactly one
-// side are kept.
+// The boundary of a body: every edge is cut where another figure touches it, and the pieces with material on exactly
+// one side are kept.
 #include "companions/xsect/boundary.h"
 
 #include <map>

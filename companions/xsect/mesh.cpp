@@ -12,7 +12,8 @@ constexpr std::size_t none = -1;
 std::vector<std::size_t> successors(const Boundary& boundary) {
     std::map<std::pair<double, double>, std::size_t> startingAt;
     for (std::size_t i = 0; i < boundary.size(); ++i)
-        if (const auto [entry, isNew] = startingAt.emplace(std::pair(boundary[i].from.y, boundary[i].from.z), i); !isNew)
+        if (const auto [entry, isNew] = startingAt.emplace(std::pair(boundary[i].from.y, boundary[i].from.z), i);
+            !isNew)
             entry->second = none;
     std::vector<std::size_t> next;
     for (const Edge& edge : boundary) {

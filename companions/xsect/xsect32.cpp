@@ -46,8 +46,9 @@ void addOutlineValues(const Figures& figures, bool steelOnly, xsectResult& resul
             continue;
         }
         steelPerimeter += perimeterOf(figure);
-        torsion += figure.weight * (figure.isCircle() ? pi * std::pow(figure.diameter, 4) / 32
-                                                      : torsionConstant(boundaryOf(std::vector{Figure{figure.corners}})));
+        torsion +=
+            figure.weight * (figure.isCircle() ? pi * std::pow(figure.diameter, 4) / 32
+                                               : torsionConstant(boundaryOf(std::vector{Figure{figure.corners}})));
     }
     const Boundary boundary = boundaryOf(concrete);
     result.it = static_cast<float>(torsion + torsionConstant(boundary));

@@ -10,8 +10,8 @@
 extern "C" {
 #endif
 
-/// The figures of a section. Weight 1 is concrete and -1 a hole in it; steel weighs its modulus over the concrete's, and
-/// a bore in steel the negative of that.
+/// The figures of a section. Weight 1 is concrete and -1 a hole in it; steel weighs its modulus over the concrete's,
+/// and a bore in steel the negative of that.
 typedef struct polygonSet {
     int32_t nPolygons;
     const int32_t* nPts;   ///< corners of each polygon, the closing edge implied; 1 for a circle

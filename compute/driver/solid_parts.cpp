@@ -41,7 +41,8 @@ std::vector<xsect::Figure> readShape(kernel::DataLineReader& lines, SolidShape s
     case SolidShape::Ring:
         return {{{centre}, d[0]}, {{centre}, d[1], -1}};
     case SolidShape::RegularPolygon: {
-        Polygon corners = regularPolygonCorners(count, d[1], std::abs(d[2]) >= 1 ? PolygonTop::Corner : PolygonTop::Edge);
+        Polygon corners =
+            regularPolygonCorners(count, d[1], std::abs(d[2]) >= 1 ? PolygonTop::Corner : PolygonTop::Edge);
         for (Point& corner : corners)
             corner += {d[1] / 2, d[1] / 2};
         return {{corners}};

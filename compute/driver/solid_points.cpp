@@ -89,7 +89,8 @@ public:
         double width = 0;
     };
 
-    Cuts(const SolidFigures& figures, Point centroid, Point axis) : figures_(figures), centroid_(centroid), axis_(axis) {}
+    Cuts(const SolidFigures& figures, Point centroid, Point axis)
+        : figures_(figures), centroid_(centroid), axis_(axis) {}
 
     const Cut& through(Point point) {
         const double place = dot(point, axis_);
@@ -145,7 +146,8 @@ PlacedPoints solidStressPoints(const sectionJob& job, const xsectResult& ideal) 
         addPoint(points, pointOn(figureOfPart(job.solid, user.number), user.at, PointState::User));
     for (const cutLine& cut : job.cutLines) {
         if (cut.kind == cutLine::Kind::Cut) {
-            PlacedPoint& point = addPoint(points, pointOn(figureOfPart(job.solid, cut.number), cut.at, PointState::Cut));
+            PlacedPoint& point =
+                addPoint(points, pointOn(figureOfPart(job.solid, cut.number), cut.at, PointState::Cut));
             point.width1 = cut.b1;
             point.width2 = cut.b2;
         }

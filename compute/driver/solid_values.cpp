@@ -26,8 +26,13 @@ public:
     }
 
     polygonSet select(Pass pass) const {
-        return {static_cast<std::int32_t>(nPts_.size()), nPts_.data(), weight_.data(), diameter_.data(), y_.data(),
-                z_.data(), static_cast<float>(pass)};
+        return {static_cast<std::int32_t>(nPts_.size()),
+                nPts_.data(),
+                weight_.data(),
+                diameter_.data(),
+                y_.data(),
+                z_.data(),
+                static_cast<float>(pass)};
     }
 
 private:

@@ -152,10 +152,11 @@ StressResults stressCalculation(const sectionJob& job, const sectionResults& sec
         std::vector<PointStresses>& stresses = results.cases.emplace_back();
         stresses.reserve(points.size());
         for (const PlacedPoint& point : points) {
-            const PointStresses& s = stresses.emplace_back(section.thin ? thinStresses(*section.thin, point, load)
-                                                                        : solidStresses(section.solid->ideal, point, load));
-            requireStorable({s.sigmaN, s.sigmaMy, s.sigmaMz, s.sigmaB, s.tauVy, s.tauVz, s.kindValue1, s.kindValue2,
-                             s.sigmaV});
+            const PointStresses& s =
+                stresses.emplace_back(section.thin ? thinStresses(*section.thin, point, load)
+                                                   : solidStresses(section.solid->ideal, point, load));
+            requireStorable(
+                {s.sigmaN, s.sigmaMy, s.sigmaMz, s.sigmaB, s.tauVy, s.tauVz, s.kindValue1, s.kindValue2, s.sigmaV});
         }
         markExtremes(stresses, points, job);
     }

@@ -77,7 +77,8 @@ StressResults readStresses(ByteReader& in, const kernel::ResultsHeader& header, 
     for (stressPoint& point : stresses.points) {
         point.part = in.i32();
         point.plate = in.i32();
-        require(point.part >= 0 && point.part <= INT16_MAX && point.plate >= 0 && std::cmp_less(point.plate, plateCount));
+        require(point.part >= 0 && point.part <= INT16_MAX && point.plate >= 0 &&
+                std::cmp_less(point.plate, plateCount));
         readReals(in, pointReals(point));
     }
     stresses.cases.assign(cases, std::vector<PointStresses>(points));

@@ -26,13 +26,13 @@ struct SolidResults {
 
 /// What kind of point it is, or what it is the extreme of within its part in one load case. The numbers are stored.
 enum class PointState : std::int32_t {
-    Inner = 0,             ///< placed on a plate, or on a grid inside a solid part
-    Outline = 1,           ///< placed on a solid part's outline; has no shear stress
-    Cut = 2,               ///< the user's cut
-    User = 3,              ///< the user's stress point; has no shear stress
-    GreatestShear = 4,     ///< where a cut line asks for it
-    ExtremeNormal = 5,     ///< the greatest stress, or the greatest compression
-    Outside = 6,           ///< a grid point outside its part; has no stresses
+    Inner = 0,         ///< placed on a plate, or on a grid inside a solid part
+    Outline = 1,       ///< placed on a solid part's outline; has no shear stress
+    Cut = 2,           ///< the user's cut
+    User = 3,          ///< the user's stress point; has no shear stress
+    GreatestShear = 4, ///< where a cut line asks for it
+    ExtremeNormal = 5, ///< the greatest stress, or the greatest compression
+    Outside = 6,       ///< a grid point outside its part; has no stresses
     GreatestNormalAndShear = 7,
 };
 

@@ -86,8 +86,8 @@ void fillWarping(ProfileValues& v, ShapeKind kind) {
         fill(v.shearCentreZ, v.t / 2 - v.zs);
         break;
     case ShapeKind::Z:
-        fill(v.warpingConstant, flangeArea * std::pow(flange * web, 2) / 12 * (flangeArea + 2 * web * v.s) /
-                                    (2 * flangeArea + web * v.s));
+        fill(v.warpingConstant,
+             flangeArea * std::pow(flange * web, 2) / 12 * (flangeArea + 2 * web * v.s) / (2 * flangeArea + web * v.s));
         break;
     default:
         break;

@@ -26,8 +26,8 @@ auto bothWays(double value) {
 }
 
 TEST_F(Job, AnISectionInBendingShearAndTorsion) {
-    const StressResults results = stressesOf(
-        thinJob(iSection, {{0.04, {"0 0 100 100 0 0 0 0", "0 0 0 0 0 1 3 1"}, {}, {"1 0 0 0 0 0", "2 0 0.05 -0.15 0 0"}}}));
+    const StressResults results = stressesOf(thinJob(
+        iSection, {{0.04, {"0 0 100 100 0 0 0 0", "0 0 0 0 0 1 3 1"}, {}, {"1 0 0 0 0 0", "2 0 0.05 -0.15 0 0"}}}));
     EXPECT_THAT(rangeOf(results, &PointStresses::sigma), bothWays(74703));
     EXPECT_THAT(std::abs(results.cases[0][0].tau), about(33067));
     EXPECT_EQ(os::fileSize("arb8"), 876 + results.points.size() * (40 + 2 * 48));
@@ -51,7 +51,8 @@ TEST_F(Job, LeverArmsAreFromTheTrueCentroid) {
     holed[2] = platePart({0, 0.16}, 0.2, 0.02, 0, {"0.05 0.03 1", "-0.05 0.03 1"});
     EXPECT_THAT(rangeOf(stressesOf(thinJob(holed, bending)), &PointStresses::sigma).second, about(98211));
 
-    const StressResults plate = stressesOf(thinJob({platePart({1, 2}, 0.2, 0.01, 90)}, {{0.5, bending.cases, {}, {"1 0 1 2 0 0"}}}));
+    const StressResults plate =
+        stressesOf(thinJob({platePart({1, 2}, 0.2, 0.01, 90)}, {{0.5, bending.cases, {}, {"1 0 1 2 0 0"}}}));
     EXPECT_THAT(std::abs(plate.cases[0][0].tau), about(1.5 * 100 / 0.002));
 }
 
@@ -64,9 +65,12 @@ TEST_F(Job, NoPointOnATubeVanishes) {
 
 TEST_F(Job, ThinStressesIntegrateBackToTheLoads) {
     std::mt19937 random(7);
-    const auto millimetres = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random) * 2e-3; };
+    const auto millimetres = [&](int least, int most) {
+        return std::uniform_int_distribution(least, most)(random) * 2e-3;
+    };
     for (int round = 0; round < 20; ++round) {
-        const double h = millimetres(50, 200), b1 = millimetres(30, 90), b2 = millimetres(30, 90), t = millimetres(3, 8);
+        const double h = millimetres(50, 200), b1 = millimetres(30, 90), b2 = millimetres(30, 90),
+                     t = millimetres(3, 8);
         const Point at{millimetres(-500, 500), millimetres(-500, 500)};
         const std::vector<std::string> z{platePart(at, h, t, 90), platePart(at + Point{b1 - t, h + t} / 2, b1, t, 0),
                                          platePart(at - Point{b2 - t, h + t} / 2, b2, t, 0)};
@@ -93,8 +97,9 @@ TEST_F(Job, ThinStressesIntegrateBackToTheLoads) {
 TEST_F(Job, SolidStressesIntegrateBackToTheLoads) {
     // Stresses are linear, so the middles of a triangle's edges integrate them and their moments exactly.
     const Polygon middles{{0.45, 0.05}, {0.55, 0.35}, {0.1, 0.3}};
-    const StressResults s = stressesOf(solidJob(polygonPart({{0, 0}, {0.9, 0.1}, {0.2, 0.6}}),
-                                                {{1, {"-500 0 0 40 25 0 0 0"}, {"1 0.45 0.05", "1 0.55 0.35", "1 0.1 0.3"}}}));
+    const StressResults s =
+        stressesOf(solidJob(polygonPart({{0, 0}, {0.9, 0.1}, {0.2, 0.6}}),
+                            {{1, {"-500 0 0 40 25 0 0 0"}, {"1 0.45 0.05", "1 0.55 0.35", "1 0.1 0.3"}}}));
     double n = 0;
     Point moment;
     for (std::size_t i = 0; i < middles.size(); ++i) {
@@ -128,16 +133,17 @@ TEST_F(Job, ShearInSolidCuts) {
 }
 
 TEST_F(Job, PartsKeepTheirNumbersBehindARing) {
-    const StressResults s = stressesOf(solidJob(solidPart(7, Prestressing, {0.15, 0.15}, {0.2, 0.18}) + rectangle({}, 0.5, 0.5),
-                                                {{0.2, {"100 0 0 0 0 0 0 0"}, {"2 0 0", "1 0.155 0.25"}}}));
+    const StressResults s =
+        stressesOf(solidJob(solidPart(7, Prestressing, {0.15, 0.15}, {0.2, 0.18}) + rectangle({}, 0.5, 0.5),
+                            {{0.2, {"100 0 0 0 0 0 0 0"}, {"2 0 0", "1 0.155 0.25"}}}));
     EXPECT_THAT(s.cases[0][0].sigma, about(100 / 0.28687, 1e-4));
     EXPECT_THAT(s.cases[0][1].sigma, about(s.cases[0][0].sigma * steelModulus / concreteModulus));
     EXPECT_EQ(s.points.back().part, 1);
 }
 
 TEST_F(Job, EachLoadCaseMarksItsOwnExtremes) {
-    const StressResults s = stressesOf(solidJob(
-        rectangle({}, 0.3, 0.5), {{1, {"10 0 100 10 0 0 0 0", "10 0 0 0 0 0 0 0"}, {}, {"1 1 0 0 0 0"}}}));
+    const StressResults s = stressesOf(
+        solidJob(rectangle({}, 0.3, 0.5), {{1, {"10 0 100 10 0 0 0 0", "10 0 0 0 0 0 0 0"}, {}, {"1 1 0 0 0 0"}}}));
     ASSERT_EQ(s.points.size(), 4 * 2 + 3 * 3U);
     const auto depthsOf = [&](int loadCase, PointState state) {
         std::vector<double> depths;

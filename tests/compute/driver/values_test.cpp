@@ -64,14 +64,15 @@ TEST_F(Job, ATriangleStandsApexUp) {
 TEST_F(Job, ARingsBoreIsNoMaterial) {
     const double ringArea = pi / 4 * (0.2 * 0.2 - 0.18 * 0.18);
     const auto withRing = [](Material material) {
-        return runJob(solidJob(rectangle({}, 0.5, 0.5) + solidPart(7, material, {0.15, 0.15}, {0.2, 0.18}))).solid.value();
+        return runJob(solidJob(rectangle({}, 0.5, 0.5) + solidPart(7, material, {0.15, 0.15}, {0.2, 0.18})))
+            .solid.value();
     };
     const compute::SolidResults steel = withRing(Reinforcement);
     EXPECT_THAT(steel.concrete.a, about(0.25));
     EXPECT_THAT(steel.steel.a, about(ringArea));
     EXPECT_THAT(steel.steel.wyA, about(steel.steel.iy / 0.1));
     EXPECT_THAT(steel.steel.it, about(2 * steel.steel.iy));
-    EXPECT_THAT(steel.ideal.a, about(0.2869, 1e-4));
+    EXPECT_THAT(steel.ideal.a, about(0.25 + ringArea * steelModulus / concreteModulus));
     EXPECT_THAT(steel.ideal.it, about(steel.concrete.it + steel.steel.it * steelModulus / concreteModulus));
     EXPECT_THAT(withRing(Hole).concrete.a, about(0.25 - ringArea));
 }
@@ -105,7 +106,8 @@ TEST_F(Job, BadInputGivesItsCodeWhichTheCatalogueExplains) {
     };
     Sandbox installation;
     installation.addShippedData();
-    const std::string catalogues = os::readFile("sxverte.ERR") + os::readFile("dickqs.ERR") + os::readFile("velmor.ERR");
+    const std::string catalogues =
+        os::readFile("sxverte.ERR") + os::readFile("dickqs.ERR") + os::readFile("velmor.ERR");
     for (const auto& [text, codes] : cases) {
         const calcErrorRecord error = runJob(text).error;
         EXPECT_EQ(formatted("(I4,I2,I4)", error.code1, error.code2, error.code3), codes) << text;

@@ -21,7 +21,8 @@ protected:
 
     ProfileValues valuesOf(const ProfileName& name) const {
         for (const ProfileFamily& family : library.families)
-            if (const auto found = std::ranges::find(family.profiles, name, &Profile::name); found != family.profiles.end())
+            if (const auto found = std::ranges::find(family.profiles, name, &Profile::name);
+                found != family.profiles.end())
                 return found->values;
         throw Error(std::string(name));
     }
@@ -50,9 +51,10 @@ TEST_F(ShippedProfiles, ComputedValuesAgreeWithCatalogues) {
         int number;
         double expected;
     } cases[] = {
-        {"I200", 8, 214e-6},  {"I200", 22, 10520e-12},    {"U200", 9, 27.0e-6},        {"U200", 11, 2.01e-2},
-        {"U200", 23, -3.94e-2}, {"L100x100x10", 10, 104e-8}, {"L100x100x10", 23, -2.32e-2}, {"L100x100x10", 24, 2.32e-2},
-        {"T100", 8, 24.6e-6}, {"T100", 24, -2.19e-2},     {"Z100", 1, 14.5e-4},        {"Z100", 5, 222e-8},
+        {"I200", 8, 214e-6},           {"I200", 22, 10520e-12},      {"U200", 9, 27.0e-6},
+        {"U200", 11, 2.01e-2},         {"U200", 23, -3.94e-2},       {"L100x100x10", 10, 104e-8},
+        {"L100x100x10", 23, -2.32e-2}, {"L100x100x10", 24, 2.32e-2}, {"T100", 8, 24.6e-6},
+        {"T100", 24, -2.19e-2},        {"Z100", 1, 14.5e-4},         {"Z100", 5, 222e-8},
         {"Z100", 10, 97.2e-8},
     };
     for (const auto& each : cases)

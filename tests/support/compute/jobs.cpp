@@ -13,8 +13,9 @@ std::string head(int kind, const std::optional<StressBlock>& stresses) {
                                   formatted("(3F9.0)", concreteModulus, steelModulus, steelModulus), "limits follow",
                                   "0 0 0 0", "0 0 0 0"});
     if (stresses)
-        text += joinLines({formatted("(3I4)", stresses->points.size(), stresses->cuts.size(), stresses->cases.size())}) +
-                joinLines(stresses->cases) + joinLines(stresses->points) + joinLines(stresses->cuts);
+        text +=
+            joinLines({formatted("(3I4)", stresses->points.size(), stresses->cuts.size(), stresses->cases.size())}) +
+            joinLines(stresses->cases) + joinLines(stresses->points) + joinLines(stresses->cuts);
     return text;
 }
 
@@ -43,7 +44,8 @@ std::string polygonPart(const Polygon& corners, Material material) {
 
 std::string platePart(Point centre, double width, double thickness, double angle,
                       const std::vector<std::string>& holes) {
-    return joinLines(formatLines("('0',3F12.6/2F12.6,I3)", {centre.y, centre.z, angle, width, thickness, holes.size()})) +
+    return joinLines(
+               formatLines("('0',3F12.6/2F12.6,I3)", {centre.y, centre.z, angle, width, thickness, holes.size()})) +
            joinLines(holes);
 }
 

@@ -5,12 +5,10 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStyle>
-#include <clocale>
 #include <cstdlib>
 #include <thread>
 
-#include "platform/os/system.h"
+#include "platform/qt/application.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/session.h"
 
@@ -81,11 +79,6 @@ private:
     Session& session_;
 };
 
-bool hasDisplay() {
-    return os::environmentVariable("DISPLAY") || os::environmentVariable("WAYLAND_DISPLAY") ||
-           os::environmentVariable("QT_QPA_PLATFORM");
-}
-
 /// An exception that gets this far is a fault of ours. The user should still hear of it.
 int runReportingFaults(const std::function<int()>& program) {
     try {
@@ -102,20 +95,9 @@ int runReportingFaults(const std::function<int()>& program) {
 int runOnDesktop(int argc, char** argv, const std::function<int(const std::vector<std::string>&)>& program) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
 
-    // Qt gets none of the arguments: a position's name must not pass for one of its options.
-    char platformOption[] = "-platform";
-    char offscreen[] = "offscreen";
-    char* qtArguments[] = {argv[0], platformOption, offscreen, nullptr};
-    int qtArgumentCount = hasDisplay() ? 1 : 3;
-
-    // Whole device pixels to the pixel keep lines and letters sharp.
-    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
-    QApplication application(qtArgumentCount, qtArguments);
-    std::setlocale(LC_NUMERIC, "C"); // Qt has just switched to the user's
+    const Application application(argv[0]);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setPalette(QApplication::setStyle("Fusion")->standardPalette());
-
-    const bool seen = QApplication::platformName() != "offscreen";
+    const bool seen = application.visible();
     Session session{.audience = seen ? Audience::User : hasDisplay() ? Audience::Offscreen : Audience::Nobody};
     QtBackend qt(session);
     const BackendScope scope(qt);

@@ -1,0 +1,31 @@
+// The set-up of Qt.
+#include "platform/qt/application.h"
+
+#include "platform/os/system.h"
+
+#include <QLibraryInfo>
+#include <QStyle>
+#include <clocale>
+
+namespace vx::window {
+
+bool hasDisplay() {
+    return os::environmentVariable("DISPLAY") || os::environmentVariable("WAYLAND_DISPLAY") ||
+           os::environmentVariable("QT_QPA_PLATFORM");
+}
+
+Application::Application(std::string programName)
+    : words_{std::move(programName), "-platform", "offscreen"}, arguments_{words_[0].data(), words_[1].data(),
+                                                                           words_[2].data(), nullptr},
+      argumentCount_(hasDisplay() ? 1 : 3) {
+    // Whole device pixels to the pixel keep lines and letters sharp.
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    qt_ = std::make_unique<QApplication>(argumentCount_, arguments_);
+    std::setlocale(LC_NUMERIC, "C"); // Qt has just switched to the user's
+    QApplication::setPalette(QApplication::setStyle("Fusion")->standardPalette());
+    // Qt's own dialogs stay English where its translations are not installed.
+    if (german_.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&german_);
+}
+
+} // namespace vx::window

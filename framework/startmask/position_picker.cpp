@@ -12,7 +12,7 @@ namespace {
 
 constexpr int nameItem = 0;
 constexpr int selectionMask = 7;
-constexpr CellRect selectionArea{6, 57, 19, 22};
+constexpr CellRect selectionArea{6, 57, 18, 22};
 constexpr int selectionLines = 15;
 constexpr int selectionWidth = 18;
 

@@ -47,7 +47,10 @@ void expectArguments(Arguments arguments, std::size_t count) {
 }
 
 void setUp(const LauncherHost& host) {
-    setUpInstallation({.resolutionClass = largestResolutionClass(host.screenSize())});
+    SetupOptions options;
+    if (const window::Size screen = host.screenSize(); screen.height > 0)
+        options.resolutionClass = largestResolutionClass(screen);
+    setUpInstallation(options);
     host.out << "Vestrix PK ist in " << os::installationRoot().string() << " eingerichtet." << std::endl;
 }
 
@@ -58,16 +61,8 @@ void enterInstallation(const LauncherHost& host) {
     os::changeDirectory(installedProgramFolder);
 }
 
-/// A mask that nobody can see would wait for ever.
-void expectDisplay() {
-    const std::array variables{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-    if (std::ranges::none_of(variables, [](const char* name) { return os::environmentVariable(name).has_value(); }))
-        throw Error("Die Eingabe braucht einen Bildschirm, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.");
-}
-
 int start(const LauncherHost& host) {
     enterInstallation(host);
-    expectDisplay();
     return host.run({std::string(inputProgram)});
 }
 
@@ -118,7 +113,6 @@ int open(Arguments arguments, const LauncherHost& host) {
     if (isNameTaken(records, toDos(name)) == (state == ProgramState::NewPosition))
         throw Error("Die Position \"" + name + "\" gibt es im aktuellen Projekt " +
                     (state == ProgramState::NewPosition ? "schon." : "nicht."));
-    expectDisplay();
 
     // The program takes what it is to do from the batch values, where the last run has left its own state.
     BatchValues values = readBatchValues(paths);

@@ -15,7 +15,7 @@ namespace vx {
 struct LauncherHost {
     std::ostream& out;
     std::ostream& errors;
-    /// Asked only when an installation is set up.
+    /// Asked only when an installation is set up; 0 x 0 without a display.
     std::function<window::Size()> screenSize;
     /// Runs a program and all its successors, and returns their exit status.
     std::function<int(const os::Command&)> run = os::spawnAndWaitForChain;

@@ -29,7 +29,6 @@ protected:
     }
 
     test::Sandbox sandbox;
-    test::ScopedVariable display{"DISPLAY", ":0"};
     window::Size screen{1920, 1080};
     int programStatus = 0;
     std::vector<os::Command> started;

@@ -25,6 +25,7 @@ constexpr double footRule = paper::bodyBottom + 3.5;
 constexpr double footLineHeight = 3.6;
 constexpr double ruleWidth = 0.25;
 constexpr double headingRuleWidth = 0.12;
+constexpr double bandPadding = 0.6;
 /// One bit of a line type's pattern.
 constexpr double dashLength = 0.35;
 
@@ -142,7 +143,9 @@ void shadeTableHeads(QPainter& painter, const Page& page) {
     std::optional<double> bandTop;
     const auto endBand = [&] {
         if (bandTop)
-            painter.fillRect(QRectF(at(paper::bodyLeft, *bandTop), at(paper::bodyRight, top)), QColor(tableHeadShade));
+            painter.fillRect(QRectF(at(paper::bodyLeft - bandPadding, *bandTop - bandPadding),
+                                    at(paper::bodyRight + bandPadding, top + bandPadding)),
+                             QColor(tableHeadShade));
         bandTop.reset();
     };
     for (const PageItem& item : page) {

@@ -87,6 +87,11 @@ void drawRow(Plotter& plotter, const PlotChain& chain, PlotPoint at, std::span<c
 
 } // namespace
 
+double dimensionTextWidth(double value, DimensionStyle style) {
+    const DimensionText text = textOf(value, style);
+    return static_cast<double>(text.main.size() + text.raised.size()) * characterWidth;
+}
+
 void Plotter::Mmasli(const PlotChain& chain) {
     Mpen(1);
     Mltype(1);

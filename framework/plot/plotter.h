@@ -27,6 +27,9 @@ enum class DimensionStyle {
     Shortest = 3,    ///< at most two decimals and no trailing zeros
 };
 
+/// The plot units that the number `value` takes on a dimension chain.
+double dimensionTextWidth(double value, DimensionStyle style);
+
 /// A row of dimensions along one line; lengths and places in plot units.
 struct PlotChain {
     std::span<const double> lengths;

@@ -24,14 +24,22 @@ std::vector<double> segments(std::vector<double> coordinates, double scale) {
         if (gap >= contactTolerance)
             lengths.push_back(gap * scale);
     }
-    return dic_mass_collapse(std::move(lengths));
+    return lengths;
 }
 
-bool isCrowded(const std::vector<double>& lengths) {
+/// Numbers stand in the middle of their segments; two that run together would read as one.
+bool numbersCollide(double first, double second, double factor) {
+    const auto width = [&](double length) { return dimensionTextWidth(length * factor, DimensionStyle::Shortest); };
+    return width(first) + width(second) > first + second;
+}
+
+bool isCrowded(const std::vector<double>& lengths, double factor) {
     for (std::size_t i = 1; i < lengths.size(); ++i) {
         if (lengths[i - 1] < numberWidth && lengths[i] < numberWidth)
             return true;
         if (i > 1 && lengths[i - 2] + lengths[i - 1] + lengths[i] < 3 * numberWidth)
+            return true;
+        if (numbersCollide(lengths[i - 1], lengths[i], factor))
             return true;
     }
     return false;
@@ -39,21 +47,20 @@ bool isCrowded(const std::vector<double>& lengths) {
 
 } // namespace
 
-std::vector<double> dic_mass_collapse(std::vector<double> lengths) {
-    if (isCrowded(lengths))
+std::vector<double> dic_mass_collapse(std::vector<double> lengths, double factor) {
+    if (isCrowded(lengths, factor))
         return {std::accumulate(lengths.begin(), lengths.end(), 0.0)};
     return lengths;
 }
 
 void dic_mass_draw(Plotter& plotter, std::span<const Point> vertices, LengthUnit unit) {
     const double scale = plotter.scale().x;
-    const auto drawChain = [&](const std::vector<double>& lengths, PlotPoint start, double angle) {
+    const double factor = lengthFactor(unit) / scale;
+    const auto drawChain = [&](const std::vector<double>& coordinates, PlotPoint start, double angle) {
+        const std::vector<double> lengths = dic_mass_collapse(segments(coordinates, scale), factor);
         if (!lengths.empty())
-            plotter.Mmasli({.lengths = lengths,
-                            .start = start,
-                            .angle = angle,
-                            .factor = lengthFactor(unit) / scale,
-                            .extension = -chainSpacing});
+            plotter.Mmasli(
+                {.lengths = lengths, .start = start, .angle = angle, .factor = factor, .extension = -chainSpacing});
     };
     std::vector<double> across;
     std::vector<double> upwards;
@@ -64,8 +71,8 @@ void dic_mass_draw(Plotter& plotter, std::span<const Point> vertices, LengthUnit
     const Box box = boundingBox(vertices);
     const PlotPoint lowerLeft = plotter.Mwtran(box.min.y, -box.max.z);
     const PlotPoint lowerRight = plotter.Mwtran(box.max.y, -box.max.z);
-    drawChain(segments(std::move(across), scale), {lowerLeft.x, lowerLeft.y - chainSpacing}, 0);
-    drawChain(segments(std::move(upwards), scale), {lowerRight.x + chainSpacing, lowerRight.y}, pi / 2);
+    drawChain(across, {lowerLeft.x, lowerLeft.y - chainSpacing}, 0);
+    drawChain(upwards, {lowerRight.x + chainSpacing, lowerRight.y}, pi / 2);
 }
 
 } // namespace vx

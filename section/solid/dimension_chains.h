@@ -12,7 +12,8 @@
 namespace vx {
 
 /// The segments of a chain, in plot units; or their sum alone when some are too short to carry their numbers.
-std::vector<double> dic_mass_collapse(std::vector<double> lengths);
+/// `factor` turns a length into its number.
+std::vector<double> dic_mass_collapse(std::vector<double> lengths, double factor);
 
 /// Draws both chains for `vertices` (section coordinates) into the open picture.
 void dic_mass_draw(Plotter& plotter, std::span<const Point> vertices, LengthUnit unit);

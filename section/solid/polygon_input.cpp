@@ -70,7 +70,7 @@ void Dic_poly_input(const PartWindow& window) {
     const ShapeDescription& shape = describe(SolidShape::FreePolygon);
 
     rdmsk(console, solidMaskFile, shape.mask);
-    const TableLayout layout = tabelle_frame(console, console.mask());
+    const TableLayout layout = Tabpar(console.mask());
     rdmsk(console, solidMaskFile, captionMask);
     for (const int offset : {9, 17})
         Lmprin(console, {layout.firstRow - 2, layout.left + offset}, 2, window.texts.unitSymbol(window.unit));

@@ -1,4 +1,5 @@
 // The part windows and the section check, as the user meets them with the shipped masks and help.
+#include "framework/lists/choice_list.h"
 #include "section/solid/shape_table.h"
 #include "section/solid/solid_input.h"
 #include "tests/support/console/console_test.h"
@@ -31,7 +32,7 @@ TEST_P(EveryShape, IsTypedInFromScratchAndLeavesTheScreenAsItWas) {
     const auto centimetres = [](float metres) { return std::to_string(std::lround(metres * 100)) + "{Enter}"; };
     user.expect("QS-nummer :    7").keys("{F1}").expect("Einfügepunkt").keys("{Enter}");
     if (wanted.shape == RegularPolygon) {
-        user.click("Ecke oben").keys("5{Enter}60{Enter}");
+        user.click("B  Ecke").keys("5{Enter}60{Enter}");
     } else {
         for (const ShapeField& field : describe(wanted.shape).fields)
             user.keys(centimetres(wanted.dimension(field.dimension)));
@@ -44,10 +45,31 @@ TEST_P(EveryShape, IsTypedInFromScratchAndLeavesTheScreenAsItWas) {
     edit();
     EXPECT_EQ(part, wanted);
     EXPECT_TRUE(user.screen().starts_with(std::string(statusRow - 1, '\n'))) << user.screen();
-    EXPECT_EQ(console.mask().list(1).entries.size(), 4U) << "the mask of the table of parts is current again";
+}
+
+TEST_P(EveryShape, SurvivesRandomInputWithinItsLimits) {
+    part = test::partOfEveryShape()[static_cast<std::size_t>(GetParam())];
+    user.random(static_cast<unsigned>(GetParam()), 300);
+    try {
+        while (true)
+            edit();
+    } catch (const window::ScriptEnded&) {
+        EXPECT_LE(std::ssize(part.points), maxPolygonPoints);
+        EXPECT_THAT(part.dimensions, testing::Each(testing::Gt(-1e-5F)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, EveryShape, testing::Range(0, compute::solidShapeCount));
+
+TEST_F(SolidInput, TheListOfMaterialsIsCurrentAfterwardsAndTakesNothingElse) {
+    user.keys("{Esc}");
+    edit();
+    const ChoiceList list = rdpull(console.mask(), 1);
+    EXPECT_TRUE(list.mustMatch);
+    ASSERT_EQ(list.entries.size(), 4U);
+    for (std::size_t entry = 0; entry < list.entries.size(); ++entry)
+        EXPECT_EQ(materialOf(padded(list.entries[entry].code, 4)), static_cast<Material>(entry + 1));
+}
 
 TEST_F(SolidInput, ARefusedValueIsDroppedAndEscKeepsTheOthers) {
     part = {.shape = TeeTop, .dimensions = {0.8F, 0.3F, 0.2F, 1.2F}};

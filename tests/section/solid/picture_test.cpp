@@ -47,10 +47,11 @@ TEST(SolidExtents, ContainTheOriginAndAlwaysHaveAnArea) {
 }
 
 TEST(DimensionChain, CollapsesOnlyWhenNumbersWouldCollide) {
-    EXPECT_THAT(dic_mass_collapse({30, 5, 5, 30}), ElementsAre(70));
-    EXPECT_THAT(dic_mass_collapse({7, 7, 5}), ElementsAre(19));
-    EXPECT_THAT(dic_mass_collapse({7, 7, 6}), ElementsAre(7, 7, 6));
-    EXPECT_THAT(dic_mass_collapse({10, 5}), ElementsAre(10, 5));
+    EXPECT_THAT(dic_mass_collapse({30, 5, 5, 30}, 1), ElementsAre(70));
+    EXPECT_THAT(dic_mass_collapse({7, 7, 5}, 1), ElementsAre(19));
+    EXPECT_THAT(dic_mass_collapse({7, 7, 6}, 1), ElementsAre(7, 7, 6));
+    EXPECT_THAT(dic_mass_collapse({10, 5}, 1), ElementsAre(10, 5));
+    EXPECT_THAT(dic_mass_collapse({10, 5}, 1.25), ElementsAre(15)) << "12.5 and 6.25 need 20 plot units";
 }
 
 TEST_F(SolidPicture, DimensionsEveryDistinctCoordinateOnce) {

@@ -173,7 +173,8 @@ void TableRunner::arrive() {
 }
 
 Next TableRunner::usualFieldRoute(FieldExit exit) const {
-    if (exit == FieldExit::PageUp && table_.cursor.row == 0)
+    const bool atTop = fieldBefore(firstRowItem_) ? cursor_ == fieldFrom(0) : table_.cursor.row == 0;
+    if (exit == FieldExit::PageUp && atTop)
         return Next::leave(exit);
     return FormRunner::usualFieldRoute(exit);
 }

@@ -17,9 +17,10 @@
 // `field`; confirming it calls `insert` and then the column's `commit` (and `remove`, if that answers `Next::stay()`).
 // So the columns' callbacks are only ever asked about rows that exist; `entered` alone also sees the empty row.
 //
-// A table is a form (form.h) and has its keys, but for PgUp: that goes to the first field, and from the first row
-// (or the page button reached from it) leaves with `FieldExit::PageUp`. Up on the page button returns to the last
-// field of the current row; Enter there leaves with `FieldExit::PageDown`.
+// A table is a form (form.h) and has its keys, but for PgUp: that goes to the first field, and from there leaves with
+// `FieldExit::PageUp`. With no field above the rows, it leaves from the whole first row and from the page button
+// reached from it. Up on the page button returns to the last field of the current row; Enter there leaves with
+// `PageDown`.
 #pragma once
 
 #include "framework/fields/form.h"

@@ -93,7 +93,7 @@ TEST_F(PointTable, RowButtonsAFieldAboveAndTheCheck) {
     table.add(ButtonColumn{20, " Loch ", 2, [&](int row) { return pressed.push_back(row), Next::stay(); }});
     table.form.add(TextItem{.field = {.cell = {2, 8}, .length = 5}});
     table.form.check = [&] { return Next::toRow(5, 1); };
-    user.then(cursorAt(2, 8)).keys("{Down*3}{Alt+l}").click(8, 21).then(cursorAt(8, 8));
+    user.then(cursorAt(2, 8)).keys("{Down}{PgUp}{Down*3}{Alt+l}").click(8, 21).then(cursorAt(8, 8));
     user.keys("{PgUp}").then(cursorAt(2, 8)).keys("{PgDn*2}").then(cursorAt(9, 14)).keys("{Alt+l}{Esc}");
     tabelle_run(console, table);
     EXPECT_EQ(pressed, (std::vector{1, 2, 5}));

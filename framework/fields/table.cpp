@@ -124,7 +124,7 @@ Item TableRunner::fieldItem(const Column& column, int row, int index) {
         item.entered = [=, &column] { column.entered(row); };
     item.commit = [=, this, &column](const auto& value) {
         const auto commit = [&] { return column.commit ? column.commit(row, value) : Next::forward(); };
-        return exists ? commit() : append(row, commit);
+        return exists ? commit() : this->append(row, commit);
     };
     return item;
 }

@@ -21,8 +21,7 @@ void tidyTables(const QTextDocument& document) {
     for (QTextFrame* frame : document.rootFrame()->childFrames())
         if (auto* table = qobject_cast<QTextTable*>(frame)) {
             QTextTableFormat format = table->format();
-            format.setBorderCollapse(true);
-            format.setBorderBrush(Qt::lightGray);
+            format.setBorder(0);
             format.setCellPadding(4);
             format.setTopMargin(pageMargin / 2);
             format.setBottomMargin(pageMargin / 2);

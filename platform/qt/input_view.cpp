@@ -72,6 +72,10 @@ bool InputView::event(QEvent* event) {
     case QEvent::KeyPress:
         takeKey(*static_cast<QKeyEvent*>(event));
         return true;
+    case QEvent::KeyRelease:
+        if (const auto& release = *static_cast<QKeyEvent*>(event); release.nativeScanCode() == lastKey_)
+            lastReleaseTime_ = release.timestamp();
+        return true;
     case QEvent::InputMethod:
         for (const char32_t character : static_cast<QInputMethodEvent*>(event)->commitString().toUcs4())
             events_.push(KeyEvent{.character = character});
@@ -88,11 +92,15 @@ bool InputView::event(QEvent* event) {
     }
 }
 
-// Qt takes a key that is released and pressed again within a millisecond for a held one. A real one has been down for a
-// while before it first repeats; without that test, a burst would lose the second digit of "11".
+// X repeats a held key as a release and a press at the same moment. Qt's own test for that misses some repeats on a
+// busy machine, and takes the second digit of a burst "11" for one. A key that really repeats has been down for a while.
 bool InputView::isHeld(const QKeyEvent& event) {
-    constexpr quint64 shortestRepeatDelay = 100; // milliseconds
-    holding_ = event.isAutoRepeat() && (holding_ || event.timestamp() - lastPressTime_ >= shortestRepeatDelay);
+    constexpr quint64 sameMoment = 5; // milliseconds
+    constexpr quint64 shortestRepeatDelay = 150;
+    const bool neverUp = event.isAutoRepeat() || event.timestamp() - lastReleaseTime_ <= sameMoment;
+    holding_ = event.nativeScanCode() == lastKey_ && neverUp &&
+               (holding_ || event.timestamp() - lastPressTime_ >= shortestRepeatDelay);
+    lastKey_ = event.nativeScanCode();
     lastPressTime_ = event.timestamp();
     return holding_;
 }

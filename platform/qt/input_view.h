@@ -25,7 +25,9 @@ private:
     bool isHeld(const QKeyEvent& event);
 
     EventQueue& events_;
+    quint32 lastKey_ = 0;
     quint64 lastPressTime_ = 0;
+    quint64 lastReleaseTime_ = 0;
     bool holding_ = false;
     std::optional<Point> movedTo_;
 };

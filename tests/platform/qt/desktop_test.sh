@@ -5,6 +5,7 @@ probe=$1
 home=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
 export VESTRIX_HOME=$home XDG_RUNTIME_DIR=$home LC_ALL=C.UTF-8
+export TSAN_OPTIONS="suppressions=$(realpath "$(dirname "$0")")/tsan.supp halt_on_error=1"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 mkdir -p "$home/c/vestrix/p1w"
 cd "$home/c/vestrix/p1w"
@@ -61,6 +62,10 @@ xdotool key F11
 await has_focus Zwischenspeichern
 xdotool key alt+n
 expect "answer 0"
+await has_focus Probe
+xdotool key F1
+await has_focus Hilfe
+xdotool key Escape
 await has_focus Probe
 xdotool key z
 expect z

@@ -93,7 +93,8 @@ bool InputView::event(QEvent* event) {
 }
 
 // X repeats a held key as a release and a press at the same moment. Qt's own test for that misses some repeats on a
-// busy machine, and takes the second digit of a burst "11" for one. A key that really repeats has been down for a while.
+// busy machine, and takes the second digit of a burst "11" for one. A key that really repeats has been down for a
+// while.
 bool InputView::isHeld(const QKeyEvent& event) {
     constexpr quint64 sameMoment = 5; // milliseconds
     constexpr quint64 shortestRepeatDelay = 150;

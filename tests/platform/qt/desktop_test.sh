@@ -5,7 +5,9 @@ probe=$1
 home=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
 export VESTRIX_HOME=$home XDG_RUNTIME_DIR=$home LC_ALL=C.UTF-8
-export TSAN_OPTIONS="suppressions=$(realpath "$(dirname "$0")")/tsan.supp halt_on_error=1"
+# Qt is not instrumented: ThreadSanitizer would see its malloc and free, but not the locks between them. So it checks
+# the accesses of compiled code of ours only.
+export TSAN_OPTIONS="halt_on_error=1 ignore_interceptors_accesses=1 suppressions=$(dirname "$(realpath "$0")")/tsan.supp"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 mkdir -p "$home/c/vestrix/p1w"
 cd "$home/c/vestrix/p1w"
@@ -14,7 +16,11 @@ fail() { echo "FAILED: $*"; exit 1; }
 
 # Repeats a command until it succeeds.
 await() {
-    for _ in $(seq 600); do "$@" && return; sleep 0.1; done
+    for _ in $(seq 600); do
+        "$@" && return
+        kill -0 $running || break
+        sleep 0.1
+    done
     diff expected log || true
     fail "waiting for: $*"
 }

@@ -48,7 +48,7 @@ struct Setting {
 // The blank ones are there for the office to fill in.
 constexpr Setting defaultSettings[] = {{"vestrix.ini", "pfade", "version", "4.50"},
                                        {"vestripk.ini", "pfade", "Seiteneinstellungen", "Programm"},
-                                       {"vestripk.ini", "pfade", "ManagerPfade", installedProgramFolder},
+                                       {"vestripk.ini", "pfade", "ManagerPfade", os::installedProgramFolder},
                                        {"vestripk.ini", "user", "Username", ""},
                                        {"vestripk.ini", "user", "Firmenname", ""},
                                        {"vestripk.ini", "Bueroname", "Fuss1", ""},
@@ -121,7 +121,7 @@ void createHandOverFiles(const std::string& project) {
     // Last, as it marks the installation as complete.
     PathFile paths;
     for (const PathGroup group : {PathGroup::Batch, PathGroup::Work, PathGroup::Program, PathGroup{8}})
-        paths.Pfadx_writePathEntry(group, installedProgramFolder);
+        paths.Pfadx_writePathEntry(group, os::installedProgramFolder);
     paths.Pfadx_writePathEntry(PathGroup::Project, project);
     createIfMissing(pathFileName, paths.write());
 }
@@ -153,12 +153,12 @@ int freeProjectNumber(char drive) {
 } // namespace
 
 bool isInstalled() {
-    return os::exists(std::string(installedProgramFolder).append(pathFileName));
+    return os::exists(std::string(os::installedProgramFolder).append(pathFileName));
 }
 
 void setUpInstallation(const SetupOptions& options) {
     fs::create_directories(os::installationRoot() / "c/vestrix/p1w");
-    os::changeDirectory(installedProgramFolder);
+    os::changeDirectory(os::installedProgramFolder);
     copyShipped(os::shippedDataDirectory(), std::string(suiteFolder));
     createSettings(options.resolutionClass);
     createProgramFiles();

@@ -7,9 +7,6 @@
 
 namespace vx {
 
-/// The working directory of every program.
-constexpr std::string_view installedProgramFolder = "C:\\VESTRIX\\P1W\\";
-
 struct SetupOptions {
     int resolutionClass = 2; ///< used only when vestrix.ini names none yet
     /// Whether the first project receives the shipped folder `samples`.

@@ -58,7 +58,7 @@ void setUp(const LauncherHost& host) {
 void enterInstallation(const LauncherHost& host) {
     if (!isInstalled())
         setUp(host);
-    os::changeDirectory(installedProgramFolder);
+    os::changeDirectory(os::installedProgramFolder);
 }
 
 int start(const LauncherHost& host) {

@@ -11,8 +11,6 @@
 namespace vx {
 namespace {
 
-constexpr std::string_view programFolder = "C:\\VESTRIX\\P1W\\";
-
 void report(const Error& error) {
     window::showMessage({"Fehler", error.what(), window::MessageIcon::Warning});
 }
@@ -31,8 +29,8 @@ void report(const os::FileError& error) {
 
 int runProgram(const std::function<void()>& program) {
     try {
-        if (os::isDirectory(programFolder))
-            os::changeDirectory(programFolder);
+        if (os::isDirectory(os::installedProgramFolder))
+            os::changeDirectory(os::installedProgramFolder);
         program();
         return 0;
     } catch (const ProgramEnd& end) {

@@ -11,6 +11,9 @@
 
 namespace vx::os {
 
+/// The working directory of every program.
+constexpr std::string_view installedProgramFolder = "C:\\VESTRIX\\P1W\\";
+
 /// A file that cannot be reached, read, written or understood. The text names the file and the reason.
 class VX_EXPORT FileError : public Error {
 public:

@@ -7,9 +7,12 @@
 #include "framework/batch/batch_list.h"
 #include "framework/batch/batch_values.h"
 #include "framework/files/path_file.h"
+#include "framework/positions/project.h"
 #include "framework/positions/work_header.h"
 #include "framework/shell/display.h"
 #include "platform/os/ini.h"
+#include "programs/input/record/input_record.h"
+#include "programs/input/samples/sample_positions.h"
 #include "suite/project/catalogue.h"
 #include "suite/project/position_list.h"
 #include "suite/project/program_files.h"
@@ -23,7 +26,6 @@ namespace fs = std::filesystem;
 
 constexpr char homeDrive = 'C';
 constexpr std::string_view suiteFolder = "C:\\VESTRIX\\";
-constexpr std::string_view samplesFolder = "samples";
 /// Shipped files that belong to the user once they are there.
 constexpr std::array usersFiles{"bconf", "qwerte_n.bib"};
 
@@ -68,7 +70,7 @@ std::string readShipped(const fs::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-/// Copies a folder of the shipped data, but for the samples, into a DOS directory.
+/// Copies a folder of the shipped data into a DOS directory.
 void copyShipped(const fs::path& folder, const std::string& directory) {
     if (!fs::is_directory(folder))
         throw Error("Die mitgelieferten Daten fehlen: " + folder.string());
@@ -77,8 +79,7 @@ void copyShipped(const fs::path& folder, const std::string& directory) {
         const std::string name = entry.path().filename();
         const std::string target = directory + toDos(name);
         if (entry.is_directory()) {
-            if (name != samplesFolder)
-                copyShipped(entry.path(), target + '\\');
+            copyShipped(entry.path(), target + '\\');
         } else if (std::ranges::count(usersFiles, name) > 0) {
             createIfMissing(target, readShipped(entry.path()));
         } else {
@@ -126,11 +127,28 @@ void createHandOverFiles(const std::string& project) {
     createIfMissing(pathFileName, paths.write());
 }
 
+void storeSamples(const std::string& directory) {
+    const InstalledProgram& sectionInput = installedPrograms[0];
+    PathTable paths;
+    paths.Pfadx_setPath(PathGroup::Work, os::installedProgramFolder);
+    paths.Pfadx_setPath(PathGroup::Project, directory);
+    Project project(paths);
+    const ProfileDirectory profiles(os::parseFile(profileLibraryFile, parseProfileLibrary));
+    for (const SamplePosition& sample : samplePositions(profiles)) {
+        Description description;
+        std::ranges::copy(sample.description, description.lines.begin());
+        os::writeFile(project.workFile(fileKind::description), description.write());
+        os::writeFile(project.workFile(fileKind::input), writeInputRecord(sample.input));
+        Position position{
+            .name = sample.name, .programCode = std::string(sectionInput.code), .origin = PositionOrigin::New};
+        project.store(position, {sectionInput.version});
+    }
+}
+
 void createFirstProject(bool withSamples) {
     const ProjectFolder project = createProject(homeDrive, "Beispiele");
-    const fs::path samples = os::shippedDataDirectory() / samplesFolder;
-    if (withSamples && fs::is_directory(samples))
-        copyShipped(samples, projectDirectoryOf(project.drive, project.number));
+    if (withSamples)
+        storeSamples(projectDirectoryOf(project.drive, project.number));
 }
 
 /// The name as DOS text, if the catalogue and the viewer's command line can carry it.

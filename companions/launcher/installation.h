@@ -9,7 +9,7 @@ namespace vx {
 
 struct SetupOptions {
     int resolutionClass = 2; ///< used only when vestrix.ini names none yet
-    /// Whether the first project receives the shipped folder `samples`.
+    /// Whether the first project receives the sample positions.
     bool withSamples = true;
 };
 

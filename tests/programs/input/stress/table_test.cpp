@@ -1,0 +1,137 @@
+// Typing load cases, stress points and cut lines, and keeping them in step with the section.
+#include "programs/input/record/input_record.h"
+#include "tests/programs/input/stress/stress_fixture.h"
+#include "tests/support/profiles/sample_profiles.h"
+
+#include <gmock/gmock.h>
+
+namespace vx {
+namespace {
+
+using test::rectanglePart;
+using testing::ElementsAre;
+using LoadCaseMask = test::StressFixture;
+using PointMask = test::StressFixture;
+using CutLineMask = test::StressFixture;
+
+TEST(SyncPoints, FollowsTheElements) {
+    using enum ElementChange;
+    const std::vector<std::tuple<ElementChange, int, std::vector<int>>> cases{
+        {AllReplaced, 0, {}}, {Reshaped, 3, {2, 5}}, {Deleted, 3, {2, 4}}, {Inserted, 3, {2, 4, 4, 6}}};
+    for (const auto& [change, element, wanted] : cases) {
+        StressInput stress{{LoadCase{1}}, {{2}, {3}, {3}, {5}}, {{2}, {3}, {3}, {5}}};
+        Qs_m2b_syncPoints(stress, change, element);
+        StressInput expected{.loadCases = {LoadCase{1}}};
+        for (const int number : wanted) {
+            expected.points.push_back({number});
+            expected.cutLines.push_back({number});
+        }
+        EXPECT_EQ(stress, expected) << static_cast<int>(change);
+    }
+}
+
+TEST_F(LoadCaseMask, TakesTheMomentsBeforeTheShearForcesAndTheShareInPerCent) {
+    useThin(ThinKind::Rolled, {test::sampleProfile(ShapeKind::I)});
+    user.expect("[kNm²]").keys("{F1}").expect("Wölbbimoment").keys("{Enter}");
+    user.keys("-1{Enter}2{Enter}3{Enter}4{Enter}5{Enter}6{Enter}2.5{Enter}40{Enter}");
+    user.keys("{Tab*8}{Up*2}5{Enter}").then(textAt(9, 75, " 40")).keys("{PgDn}{Enter}");
+    EXPECT_EQ(run(Qs_m3), FieldExit::PageDown);
+    EXPECT_THAT(stress.loadCases, ElementsAre(LoadCase{-1, 4, 5, 2, 3, 6, 2.5F, 1}, LoadCase{-1, 4, 5, 2, 3, 6, 5, 2}));
+}
+
+TEST_F(LoadCaseMask, ASolidSectionHasFiveForcesInTheChosenUnit) {
+    input.options.setForceUnit(ForceUnit::Newton);
+    user.expect("[Nm]").then([&] { EXPECT_FALSE(user.shows("Mx")); });
+    user.keys("1500{Enter*4}250{Enter}").then(cursorAt(9, 7)).keys("{PgUp}{PgUp}");
+    EXPECT_EQ(run(Qs_m3), FieldExit::PageUp);
+    EXPECT_THAT(stress.loadCases, ElementsAre(LoadCase{.normalForce = 1.5F, .shearZ = 0.25F}));
+}
+
+TEST_F(LoadCaseMask, ACaseWithoutLoadIsRefusedAtItsEndAndOnLeaving) {
+    stress.loadCases = {{.shearZ = 7}};
+    user.keys("{Down*4}0{Enter}");
+    refused("alle Schnittgrößen 0").then(cursorAt(8, 7)).keys("{Alt+e}{PgDn}{Enter}");
+    refused("alle Schnittgrößen 0").keys("{Alt+s}{PgDn}{Enter}");
+    run(Qs_m3);
+    EXPECT_THAT(stress.loadCases, ElementsAre(LoadCase{.shearZ = 7}));
+}
+
+TEST_F(LoadCaseMask, HoldsFourteenCases) {
+    stress.loadCases.assign(13, {1});
+    user.click(21, 7).keys("2{Enter*5}").then(cursorAt(statusRow, 76)).keys("{Alt+e}");
+    refused("Tabelle ist voll").keys("{Esc}");
+    EXPECT_EQ(run(Qs_m3), FieldExit::Escape);
+    EXPECT_EQ(stress.loadCases.size(), 14U);
+}
+
+TEST_F(PointMask, RefusesWhatCannotBeAPointOfTheSection) {
+    user.expect("[cm]").keys("{F1}").expect("bis zu 20 Stellen").keys("{Enter}2{Enter}");
+    refused("gibt es nicht").then([&] { EXPECT_TRUE(stress.points.empty()); }).keys("1{Enter}40.02{Enter}");
+    refused("außerhalb").keys("12.5{Enter}-0.02{Enter}");
+    refused("außerhalb").keys("60{Enter}{Tab*3}");
+    refused("denselben Punkt").keys("30{Enter}{PgDn}{Enter}");
+    EXPECT_EQ(run(Qs_m4), FieldExit::PageDown);
+    EXPECT_THAT(stress.points, ElementsAre(StressPoint{1, {0.125F, 0.6F}}, StressPoint{1, {0.125F, 0.3F}}));
+}
+
+TEST_F(PointMask, LetsTheUserGoOnOnlyWithDistinctPointsOnTheirElements) {
+    useSolid({rectanglePart({}, 0.4F, 0.6F), rectanglePart({0.4F, 0}, 0.4F, 0.2F)});
+    stress.points = {{1, {0.1F, 0.5F}}, {2, {0.1F, 0.5F}}};
+    user.keys("{PgDn}{Enter}");
+    refused("denselben Punkt").keys("{Alt+s}{PgDn}{Enter}").then(textAt(22, 53, "Element   2"));
+    refused("nicht auf seinem Element").then(cursorAt(7, 9)).keys("{PgUp}");
+    EXPECT_EQ(run(Qs_m4), FieldExit::PageUp);
+}
+
+TEST_F(PointMask, AcceptsAFarCornerAndTheWallOfARing) {
+    useSolid({rectanglePart({0.1F, 0}, 2.1F, 0.5F), test::ringPart({}, 0.1F, 0.08F)});
+    user.keys("1{Enter}220{Enter}50{Enter}2{Enter}4.5{Enter}0{Enter}{PgDn}{Enter}");
+    EXPECT_EQ(run(Qs_m4), FieldExit::PageDown);
+}
+
+TEST_F(PointMask, EnterKeepsTheHiddenDigitsOfAPointOnACurve) {
+    useSolid({test::circlePart({}, 0.1F, Material::Concrete)});
+    const StressPoint onEdge{1, {0.0353553F, 0.0353553F}}; // shown as 3.54, which lies outside
+    stress.points = {onEdge};
+    user.keys("{Enter*3}{PgDn}{Enter}");
+    run(Qs_m4);
+    EXPECT_THAT(stress.points, ElementsAre(onEdge));
+}
+
+TEST_F(CutLineMask, ASolidSectionHasTwoWidthsThatAreStoredAsTyped) {
+    user.expect("bz").keys("{F1}").expect("Immer in mm").keys("{Enter}1{Enter}{Enter}20{Enter}30{Enter}-1{Enter}");
+    refused("Schnittbreiten").keys("2.5{Enter}600{Enter}{PgDn}{Enter}");
+    EXPECT_EQ(run(Qs_m5), FieldExit::PageDown);
+    EXPECT_THAT(stress.cutLines, ElementsAre(CutLine{1, CutKind::AtPoint, {0.2F, 0.3F}, 2.5F, 600}));
+}
+
+TEST_F(CutLineMask, ASearchHidesItsPointWhichIsNeitherLostNorChecked) {
+    useThin(ThinKind::Rolled, {test::sampleProfile(ShapeKind::I)});
+    stress.cutLines = {{1, CutKind::AtPoint, {0, 0.01F}, 4.5F}};
+    user.expect("Dicke t").keys("{F1}{Enter}{Enter}j{Enter}").then(textAt(7, 12, "J" + std::string(28, ' ')));
+    user.keys("{Enter}{Enter}0{Enter}1{Enter}{Enter}").then(cursorAt(9, 8)).click(7, 12);
+    user.then(cursorAt(7, 15)).then(textAt(7, 23, "   1.00       4.5")).click(7, 12).keys("{PgDn}{Enter}");
+    EXPECT_EQ(run(Qs_m5), FieldExit::PageDown);
+    EXPECT_THAT(stress.cutLines,
+                ElementsAre(CutLine{1, CutKind::Search, {0, 0.01F}, 4.5F}, CutLine{1, CutKind::AtPoint, {0, 0.01F}}));
+}
+
+TEST_F(CutLineMask, AnElementIsSearchedOnce) {
+    useSolid({rectanglePart({}, 0.4F, 0.6F), rectanglePart({0.4F, 0}, 0.4F, 0.2F)});
+    user.keys("1{Enter}j{Enter}1{Enter}j{Enter}");
+    refused("schon in einer anderen Zeile").click(8, 8).keys("2{Enter}j{Enter}").click(8, 8).keys("1{Enter}");
+    refused("schon in einer anderen Zeile").keys("{Esc}");
+    run(Qs_m5);
+    EXPECT_THAT(stress.cutLines, ElementsAre(CutLine{1, CutKind::Search}, CutLine{2, CutKind::Search}));
+}
+
+TEST_F(CutLineMask, RandomInputLeavesAReadableRecord) {
+    for (const auto mask : {Qs_m3, Qs_m4, Qs_m5}) {
+        user.random(7, 1500);
+        EXPECT_THROW(for (;;) run(mask), window::ScriptEnded);
+        EXPECT_EQ(parseInputRecord(writeInputRecord(input)).stress, stress);
+    }
+}
+
+} // namespace
+} // namespace vx

@@ -4,6 +4,7 @@
 #include "framework/fields/number_format.h"
 #include "framework/masks/masks.h"
 #include "framework/screen/frames.h"
+#include "framework/screen/saved_screen.h"
 #include "framework/screen/status_line.h"
 #include "programs/input/stress/elements.h"
 #include "programs/input/stress/stress_table.h"
@@ -19,6 +20,8 @@ constexpr int unitIndent = 3;
 constexpr int footOffset = 15;
 constexpr int redrawOffset = 67;
 constexpr CellRect hintArea{24, 2, 1, 78};
+/// In pixels: the frames of the table and the picture reach into the hint's row.
+constexpr int hintDrop = 3;
 
 /// A coordinate may lie outside the section's extents by the last digit of its field.
 constexpr double extentsTolerance = 1e-4;
@@ -165,9 +168,10 @@ template <class Entry>
 Next PointTable<Entry>::placeWithMouse(MouseRoutine mouse) const {
     Console& console = state_.console;
     Lmknop(console, buttons_.selectAll.cell, buttons_.selectAll.label, 0, false);
-    Lmprin(console, hintArea.topLeft(), hintArea.columns, hint_, emphasisInk, TextSetting::Inset);
+    const window::Rect hintBox = console.geometry().Lmxypi(hintArea);
+    const SavedScreen underHint(console, hintBox);
+    outte68x(console, {hintBox.left, hintBox.top + hintDrop}, hint_, Colour::Emphasis);
     const bool rewritten = mouse(picture_, buttons_, entries_);
-    Lmprin(console, hintArea.topLeft(), hintArea.columns, "", emphasisInk, TextSetting::Inset);
     drawSelectAllGap();
     redraw();
     return rewritten ? Next::toRow(0) : Next::column(0);

@@ -99,7 +99,11 @@ TEST_F(PointMask, EnterKeepsTheHiddenDigitsOfAPointOnACurve) {
 }
 
 TEST_F(CutLineMask, ASolidSectionHasTwoWidthsThatAreStoredAsTyped) {
-    user.expect("bz").keys("{F1}").expect("Immer in mm").keys("{Enter}1{Enter}{Enter}20{Enter}30{Enter}-1{Enter}");
+    user.expect("[cm]    [cm]")
+        .expect("bz")
+        .keys("{F1}")
+        .expect("Immer in mm")
+        .keys("{Enter}1{Enter}{Enter}20{Enter}30{Enter}-1{Enter}");
     refused("Schnittbreiten").keys("2.5{Enter}600{Enter}{PgDn}{Enter}");
     EXPECT_EQ(run(Qs_m5), FieldExit::PageDown);
     EXPECT_THAT(stress.cutLines, ElementsAre(CutLine{1, CutKind::AtPoint, {0.2F, 0.3F}, 2.5F, 600}));
@@ -108,7 +112,10 @@ TEST_F(CutLineMask, ASolidSectionHasTwoWidthsThatAreStoredAsTyped) {
 TEST_F(CutLineMask, ASearchHidesItsPointWhichIsNeitherLostNorChecked) {
     useThin(ThinKind::Rolled, {test::sampleProfile(ShapeKind::I)});
     stress.cutLines = {{1, CutKind::AtPoint, {0, 0.01F}, 4.5F}};
-    user.expect("Dicke t").keys("{F1}{Enter}{Enter}j{Enter}").then(textAt(7, 12, "J" + std::string(28, ' ')));
+    user.expect("[cm]    [cm]")
+        .expect("Dicke t")
+        .keys("{F1}{Enter}{Enter}j{Enter}")
+        .then(textAt(7, 12, "J" + std::string(28, ' ')));
     user.keys("{Enter}{Enter}0{Enter}1{Enter}{Enter}").then(cursorAt(9, 8)).click(7, 12);
     user.then(cursorAt(7, 15)).then(textAt(7, 23, "   1.00       4.5")).click(7, 12).keys("{PgDn}{Enter}");
     EXPECT_EQ(run(Qs_m5), FieldExit::PageDown);

@@ -11,8 +11,7 @@ namespace vx {
 
 namespace {
 
-constexpr int textLength = 50;
-constexpr int recordLength = 2 + textLength;
+constexpr int recordLength = 2 + PathFile::textLength;
 constexpr int firstPathRecord = 5;
 
 constexpr int firstProgramRecord = 2;
@@ -75,6 +74,15 @@ PathFile PathFile::load(std::string_view name) {
 
 void PathFile::save(std::string_view name) const {
     os::replaceFile(name, bytes_);
+}
+
+void PathFile::patchEntry(PathGroup group, std::string_view directory) {
+    PathFile patched;
+    patched.Pfadx_writePathEntry(group, directory);
+    const std::size_t offset = offsetOf(recordOf(group));
+    os::File file(pathFileName, os::File::Mode::Create);
+    file.writeAt(offset, patched.bytes_.substr(offset, recordLength));
+    file.sync();
 }
 
 std::string PathFile::Pfadx_readPathRecord(int record) const {

@@ -29,6 +29,7 @@ class PathFile {
 public:
     static constexpr int recordCount = 14;
     static constexpr int programCount = 14;
+    static constexpr int textLength = 50;
 
     /// All records, no path in them.
     PathFile();
@@ -39,6 +40,8 @@ public:
     /// Throws `os::FileError` when the file is missing and `Error`, naming it, when it is damaged.
     static PathFile load(std::string_view name = pathFileName);
     void save(std::string_view name = pathFileName) const;
+    /// Writes one entry straight into the file, which is created when missing. No other byte changes.
+    static void patchEntry(PathGroup group, std::string_view directory);
 
     /// The text of record 1 to 14.
     std::string Pfadx_readPathRecord(int record) const;

@@ -137,6 +137,18 @@ std::string driveLetters() {
     return letters;
 }
 
+bool isLinkedDrive(char letter) {
+    std::error_code error;
+    return fs::is_symlink(driveRoot(letter), error);
+}
+
+bool liesOnItsDrive(std::string_view dosPath) {
+    std::error_code error;
+    const fs::path target = fs::canonical(hostPath(dosPath), error);
+    const fs::path below = target.lexically_relative(fs::canonical(startOf(dosPath).root, error));
+    return !target.empty() && !below.empty() && *below.begin() != "..";
+}
+
 fs::path hostPath(std::string_view dosPath) {
     if (dosPath.find('\0') != std::string_view::npos)
         throw FileError(dosPath, EINVAL);

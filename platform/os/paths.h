@@ -42,6 +42,12 @@ std::filesystem::path shippedDataDirectory();
 /// The upper-case letters of the installation's drives, in order.
 std::string driveLetters();
 
+/// Whether the drive is a link to somewhere else, as an office share is.
+bool isLinkedDrive(char letter);
+
+/// Whether `dosPath` exists, and no link leads it out of the drive on which it starts.
+bool liesOnItsDrive(std::string_view dosPath);
+
 /// The host path of `dosPath`. Names that exist keep their spelling on disk, the others the one given.
 /// A relative path starts in the current directory, and ".." stops at the drive's root (outside every drive, at the
 /// current directory). Throws `FileError` for a drive that is not a letter, or a NUL in the path.

@@ -61,6 +61,11 @@ constexpr std::size_t wordsOffset = 4 * ProfileLibrary::maxFamilies;
 
 } // namespace
 
+std::size_t ProfileLibrary::standardFamilies() const {
+    constexpr std::size_t usualCount = 21;
+    return standardCount >= 1 && standardCount <= std::ptrdiff_t{maxFamilies} ? standardCount : usualCount;
+}
+
 int ProfileLibrary::headerRecord(std::size_t familyIndex) const {
     int record = firstHeaderRecord;
     for (std::size_t i = 0; i < familyIndex; ++i)

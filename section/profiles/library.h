@@ -32,6 +32,8 @@ struct ProfileLibrary {
     std::int16_t standardCount = 0;               ///< NPROT as stored: the families after these are the user's
     std::int16_t recordLengthWord = recordLength; ///< word 39, carried along
 
+    /// How many families are standard ones: NPROT, or 21 when that is not 1 to 50.
+    std::size_t standardFamilies() const;
     /// Record number of a family's header in the packed file; its profiles follow.
     int headerRecord(std::size_t familyIndex) const;
 

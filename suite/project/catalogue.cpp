@@ -82,9 +82,9 @@ void ProjectCatalogue::add(int number, std::string_view name, const os::LocalTim
             owner = nameIn(line);
         return line.starts_with(folderKey) && (owner == name || folderAt(line, valueColumn) == folderAt(folder, 1));
     });
-    lines_.insert(lines_.end(), {keyLine(nameKey, name), keyLine(folderKey, folder),
-                                 keyLine("$ERSTELL_DATE:", storedDateForm(created)),
-                                 keyLine("$LETZTE_AENDERUNG:", storedDateForm(created))});
+    lines_.insert(lines_.end(),
+                  {keyLine(nameKey, name), keyLine(folderKey, folder), keyLine(createdKey, storedDateForm(created)),
+                   keyLine(changedKey, storedDateForm(created))});
 }
 
 } // namespace vx

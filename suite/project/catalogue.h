@@ -18,6 +18,9 @@ class ProjectCatalogue {
 public:
     /// The viewer's project text, "D:\name\", has 40 characters at most.
     static constexpr std::size_t nameLength = 36;
+    /// How the two lines with a date begin.
+    static constexpr std::string_view createdKey = "$ERSTELL_DATE:";
+    static constexpr std::string_view changedKey = "$LETZTE_AENDERUNG:";
 
     struct Entry {
         std::string name;   ///< cut to `nameLength`

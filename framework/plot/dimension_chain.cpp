@@ -41,12 +41,12 @@ std::string withoutLeadingZero(const std::string& number) {
     return number.starts_with("0.") ? number.substr(2) : number;
 }
 
-DimensionText textOf(double value, DimensionStyle style) {
+DimensionText textOf(double value, DimensionStyle style, int decimals) {
     const std::string three = withDecimals(value, 3);
     const std::string firstTwo = three.substr(0, three.size() - 1);
     switch (style) {
     case DimensionStyle::Shortest:
-        return {withoutTrailingZeros(firstTwo)};
+        return {withoutTrailingZeros(withDecimals(value, decimals))};
     case DimensionStyle::OneDecimal:
         return {withoutLeadingZero(withoutTrailingZeros(withDecimals(value, 1)))};
     case DimensionStyle::RaisedDigit:
@@ -79,7 +79,7 @@ void drawRow(Plotter& plotter, const PlotChain& chain, PlotPoint at, std::span<c
     drawTick(plotter, at);
     for (const double length : lengths) {
         if (chain.withNumbers)
-            drawNumber(plotter, {at.x + length / 2, at.y}, textOf(chain.factor * length, chain.style));
+            drawNumber(plotter, {at.x + length / 2, at.y}, textOf(chain.factor * length, chain.style, chain.decimals));
         at.x += length;
         drawTick(plotter, at);
     }
@@ -87,9 +87,8 @@ void drawRow(Plotter& plotter, const PlotChain& chain, PlotPoint at, std::span<c
 
 } // namespace
 
-double dimensionTextWidth(double value, DimensionStyle style) {
-    const DimensionText text = textOf(value, style);
-    return static_cast<double>(text.main.size() + text.raised.size()) * characterWidth;
+double dimensionTextWidth(double value, int decimals) {
+    return static_cast<double>(textOf(value, DimensionStyle::Shortest, decimals).main.size()) * characterWidth;
 }
 
 void Plotter::Mmasli(const PlotChain& chain) {

@@ -24,11 +24,11 @@ enum class DimensionStyle {
     TwoDecimals = 0, ///< 1.25, 12.00; below 1 the digits behind the point alone
     RaisedDigit = 1, ///< as two decimals, and a nonzero third as a raised digit
     OneDecimal = 2,  ///< 12.5, 12; below 1 the tenths alone
-    Shortest = 3,    ///< at most two decimals and no trailing zeros
+    Shortest = 3,    ///< rounded to the chain's `decimals`, without trailing zeros
 };
 
-/// The plot units that the number `value` takes on a dimension chain.
-double dimensionTextWidth(double value, DimensionStyle style);
+/// The plot units that the number `value` takes on a dimension chain of the style `Shortest`.
+double dimensionTextWidth(double value, int decimals);
 
 /// A row of dimensions along one line; lengths and places in plot units.
 struct PlotChain {
@@ -38,6 +38,7 @@ struct PlotChain {
     double factor = 1; ///< turns a length into the number written
     bool withNumbers = true;
     DimensionStyle style = DimensionStyle::Shortest;
+    int decimals = 2; ///< the most that the style `Shortest` shows
     double extension = 0; ///< distance of the overall dimension from the chain; 0 for none
 };
 

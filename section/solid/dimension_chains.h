@@ -11,11 +11,14 @@
 
 namespace vx {
 
-/// The segments of a chain, in plot units; or their sum alone when some are too short to carry their numbers.
-/// `factor` turns a length into its number.
-std::vector<double> dic_mass_collapse(std::vector<double> lengths, double factor);
+/// Plot units from the section to a chain, and from there to its overall dimension.
+constexpr double chainSpacing = 10;
 
-/// Draws both chains for `vertices` (section coordinates) into the open picture.
-void dic_mass_draw(Plotter& plotter, std::span<const Point> vertices, LengthUnit unit);
+/// The segments of a chain, in plot units; or their sum alone when some are too short to carry their numbers.
+/// `factor` turns a length into its number, which has up to `decimals`.
+std::vector<double> dic_mass_collapse(std::vector<double> lengths, double factor, int decimals);
+
+/// Draws both chains for `vertices` (section coordinates) into the open picture. They stay clear of `covered` too.
+void dic_mass_draw(Plotter& plotter, std::span<const Point> vertices, LengthUnit unit, Box covered = {});
 
 } // namespace vx

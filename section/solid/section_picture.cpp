@@ -15,7 +15,7 @@ Box Qs_m2aze_extents(const SolidSection& section) {
     return neverFlat(box);
 }
 
-void Qs_m2aze_drawSection(Plotter& plotter, const SolidSection& section, LengthUnit unit, Point shift) {
+void Qs_m2aze_drawSection(Plotter& plotter, const SolidSection& section, LengthUnit unit, Point shift, const Box& covered) {
     std::vector<Point> vertices;
     for (const SolidPart& part : section.parts) {
         const Point origin = part.insertion.point() + shift;
@@ -23,7 +23,7 @@ void Qs_m2aze_drawSection(Plotter& plotter, const SolidSection& section, LengthU
         const std::vector<Point> ofPart = chainVertices(part, origin);
         vertices.insert(vertices.end(), ofPart.begin(), ofPart.end());
     }
-    dic_mass_draw(plotter, vertices, unit);
+    dic_mass_draw(plotter, vertices, unit, covered);
 }
 
 void drawSectionPicture(Plotter& plotter, const PictureFrame& frame, const SolidSection& section, LengthUnit unit,

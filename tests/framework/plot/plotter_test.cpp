@@ -107,7 +107,7 @@ TEST_F(Plotting, DimensionNumbersFollowTheirStyle) {
         std::vector<std::string> texts;
     } cases[] = {
         {Shortest, 120, {"120"}},          {Shortest, 29.99999, {"30"}},  {Shortest, 12.5, {"12.5"}},
-        {Shortest, 12.346, {"12.34"}},     {Shortest, 0.25, {"0.25"}},    {OneDecimal, 10, {"10"}},
+        {Shortest, 12.346, {"12.35"}},     {Shortest, 0.25, {"0.25"}},    {OneDecimal, 10, {"10"}},
         {OneDecimal, 0.5, {"5"}},          {RaisedDigit, 1.25, {"1.25"}}, {RaisedDigit, 0.05, {"05"}},
         {RaisedDigit, 0.255, {"25", "5"}}, {TwoDecimals, 12, {"12.00"}},  {TwoDecimals, 0.25, {"25"}},
     };

@@ -47,11 +47,11 @@ TEST(SolidExtents, ContainTheOriginAndAlwaysHaveAnArea) {
 }
 
 TEST(DimensionChain, CollapsesOnlyWhenNumbersWouldCollide) {
-    EXPECT_THAT(dic_mass_collapse({30, 5, 5, 30}, 1), ElementsAre(70));
-    EXPECT_THAT(dic_mass_collapse({7, 7, 5}, 1), ElementsAre(19));
-    EXPECT_THAT(dic_mass_collapse({7, 7, 6}, 1), ElementsAre(7, 7, 6));
-    EXPECT_THAT(dic_mass_collapse({10, 5}, 1), ElementsAre(10, 5));
-    EXPECT_THAT(dic_mass_collapse({10, 5}, 1.25), ElementsAre(15)) << "12.5 and 6.25 need 20 plot units";
+    EXPECT_THAT(dic_mass_collapse({30, 5, 5, 30}, 1, 2), ElementsAre(70));
+    EXPECT_THAT(dic_mass_collapse({7, 7, 5}, 1, 2), ElementsAre(19));
+    EXPECT_THAT(dic_mass_collapse({7, 7, 6}, 1, 2), ElementsAre(7, 7, 6));
+    EXPECT_THAT(dic_mass_collapse({10, 5}, 1, 2), ElementsAre(10, 5));
+    EXPECT_THAT(dic_mass_collapse({10, 5}, 1.25, 2), ElementsAre(15)) << "12.5 and 6.25 need 20 plot units";
 }
 
 TEST_F(SolidPicture, DimensionsEveryDistinctCoordinateOnce) {
@@ -59,6 +59,20 @@ TEST_F(SolidPicture, DimensionsEveryDistinctCoordinateOnce) {
     drawSectionPicture(plotter, frame, tee, LengthUnit::Centimetre);
     EXPECT_THAT(labels(), ElementsAre("120", "40", "30", "50", "90", "70", "20", "Y", "Z"));
     EXPECT_EQ(outlineLines(), 8);
+}
+
+TEST_F(SolidPicture, ShowsALengthAsExactlyAsItsFieldHoldsIt) {
+    const SolidSection wall{.parts = {rectanglePart({0, 0}, 0.365F, 12.3456F)}};
+    const std::pair<LengthUnit, std::vector<std::string>> cases[] = {
+        {LengthUnit::Millimetre, {"365", "12345.6", "Y", "Z"}},
+        {LengthUnit::Centimetre, {"36.5", "1234.56", "Y", "Z"}},
+        {LengthUnit::Metre, {"0.365", "12.3456", "Y", "Z"}},
+    };
+    for (const auto& [unit, expected] : cases) {
+        recorder.clear();
+        drawSectionPicture(plotter, frame, wall, unit);
+        EXPECT_EQ(labels(), expected);
+    }
 }
 
 TEST_F(SolidPicture, AShiftMovesPartsAndChainsAlike) {

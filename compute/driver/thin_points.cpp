@@ -1,5 +1,6 @@
 // Stress points and static moments of a thin-walled section.
 #include "compute/driver/stress_points.h"
+#include "compute/results/results_file.h"
 #include "kernel/plane_geometry.h"
 
 namespace vx::compute {
@@ -13,11 +14,6 @@ Point startOf(const resultPlate& plate) {
 
 Point endOf(const resultPlate& plate) {
     return {plate.y1, plate.z1};
-}
-
-/// The others only connect plates.
-bool hasMaterial(const resultPlate& plate) {
-    return plate.thickness >= tolerance;
 }
 
 /// How far `point` lies outside the plate's rectangle, which is widened by a fifth; 0 on the plate.
@@ -75,11 +71,9 @@ void staticMomentsAtPoint(stressPoint& point, const resultPlate& plate, Point ce
 }
 
 void staticMomentsAtPoints(PlacedPoints& points, const kernel::SectionResult& section) {
-    // Where the kernel found no open run of plates it has no static moments to carry on from, and they stay 0.
-    // A single plate needs none.
-    const bool isSinglePlate = std::ranges::count_if(section.plates, hasMaterial) == 1;
-    if (section.Acl == 0 && !isSinglePlate)
+    if (lacksShearFlow(section))
         return;
+    const bool isSinglePlate = std::ranges::count_if(section.plates, hasMaterial) == 1;
     for (PlacedPoint& point : points) {
         const resultPlate& plate = section.plates[point.plate];
         staticMomentsAtPoint(point, plate, isSinglePlate ? (startOf(plate) + endOf(plate)) / 2 : Point{});

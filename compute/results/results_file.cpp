@@ -3,8 +3,10 @@
 
 #include "base/bytes.h"
 #include "base/error.h"
+#include "kernel/plane_geometry.h"
 #include "kernel/results_block.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -93,6 +95,14 @@ StressResults readStresses(ByteReader& in, const kernel::ResultsHeader& header, 
 }
 
 } // namespace
+
+bool hasMaterial(const resultPlate& plate) {
+    return plate.thickness >= kernel::tolerance;
+}
+
+bool lacksShearFlow(const kernel::SectionResult& section) {
+    return section.Acl == 0 && std::ranges::count_if(section.plates, hasMaterial) > 1;
+}
 
 std::string writeResults(const sectionResults& results) {
     kernel::ResultsHeader header{results.error};

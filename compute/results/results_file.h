@@ -76,6 +76,13 @@ struct sectionResults {
     bool failed() const { return error.code1 != 0; }
 };
 
+/// Whether a plate has a thickness. The others only connect plates.
+bool hasMaterial(const resultPlate& plate);
+
+/// Whether the section's plates close a cell or lie apart, as a tube's do too. Its static moments and warping are then
+/// not computed, and stay 0 like the stresses that follow from them. A single plate needs no neighbours.
+bool lacksShearFlow(const kernel::SectionResult& section);
+
 /// The file's bytes; reals are stored in single precision.
 std::string writeResults(const sectionResults& results);
 

@@ -38,7 +38,7 @@ struct PlotChain {
     double factor = 1; ///< turns a length into the number written
     bool withNumbers = true;
     DimensionStyle style = DimensionStyle::Shortest;
-    int decimals = 2; ///< the most that the style `Shortest` shows
+    int decimals = 2;     ///< the most that the style `Shortest` shows
     double extension = 0; ///< distance of the overall dimension from the chain; 0 for none
 };
 

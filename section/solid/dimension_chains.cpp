@@ -57,8 +57,12 @@ void dic_mass_draw(Plotter& plotter, std::span<const Point> vertices, LengthUnit
     const auto drawChain = [&](const std::vector<double>& coordinates, PlotPoint start, double angle) {
         const std::vector<double> lengths = dic_mass_collapse(segments(coordinates, scale), factor, decimals);
         if (!lengths.empty())
-            plotter.Mmasli(
-                {.lengths = lengths, .start = start, .angle = angle, .factor = factor, .decimals = decimals, .extension = -chainSpacing});
+            plotter.Mmasli({.lengths = lengths,
+                            .start = start,
+                            .angle = angle,
+                            .factor = factor,
+                            .decimals = decimals,
+                            .extension = -chainSpacing});
     };
     std::vector<double> across;
     std::vector<double> upwards;

@@ -15,7 +15,15 @@ Box Qs_m2aze_extents(const SolidSection& section) {
     return neverFlat(box);
 }
 
-void Qs_m2aze_drawSection(Plotter& plotter, const SolidSection& section, LengthUnit unit, Point shift, const Box& covered) {
+Box partExtents(const SolidSection& section) {
+    Box box;
+    for (const SolidPart& part : section.parts)
+        box.include(boundingBox(chainVertices(part, part.insertion.point())));
+    return box;
+}
+
+void Qs_m2aze_drawSection(Plotter& plotter, const SolidSection& section, LengthUnit unit, Point shift,
+                          const Box& covered) {
     std::vector<Point> vertices;
     for (const SolidPart& part : section.parts) {
         const Point origin = part.insertion.point() + shift;

@@ -13,9 +13,13 @@ namespace vx {
 /// area: a missing side becomes a fifth of the other, and a section without parts gets 20 x 20 m.
 Box Qs_m2aze_extents(const SolidSection& section);
 
+/// The box around the parts alone; empty when there are none.
+Box partExtents(const SolidSection& section);
+
 /// Draws the parts and their dimension chains, moved by `shift`, into the open picture. No axes. The chains
 /// stay clear of `covered`, the box around a diagram.
-void Qs_m2aze_drawSection(Plotter& plotter, const SolidSection& section, LengthUnit unit, Point shift = {}, const Box& covered = {});
+void Qs_m2aze_drawSection(Plotter& plotter, const SolidSection& section, LengthUnit unit, Point shift = {},
+                          const Box& covered = {});
 
 /// Opens a picture that fits the section, on the screen or as the file `metafile`, and draws the section and the axes.
 /// The picture stays open.

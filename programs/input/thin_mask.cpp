@@ -1,0 +1,174 @@
+// Mask 2 of a thin-walled section: the buttons of the three kinds beside the picture. The section itself is entered in
+// the window of its kind.
+#include "base/format.h"
+#include "framework/fields/form.h"
+#include "framework/masks/masks.h"
+#include "framework/screen/frames.h"
+#include "framework/screen/status_line.h"
+#include "programs/input/input_masks.h"
+#include "programs/input/stress/stress_masks.h"
+#include "section/solid/section_picture.h"
+#include "section/thinwall/drawing.h"
+
+namespace vx {
+namespace {
+
+// Of the input masks.
+constexpr int frameMask = 40;
+constexpr int labelMask = 41;
+// Of the thin-walled masks.
+constexpr std::array captionMasks{2, 3};
+constexpr int bevelMask = 900;
+constexpr int bevelLinesPerKind = 4;
+constexpr int bevelFormatLine = 13;
+
+constexpr HelpTopic help{-2};
+constexpr int footRow = 23;
+
+struct KindButton {
+    ThinKind kind;
+    CellRect area;
+    int pictogramMask;
+    Cell hotCell; ///< of the hot letter within the heading
+    char hotLetter;
+};
+
+constexpr std::array<KindButton, 3> kindButtons{{{ThinKind::Rolled, {4, 62, 6, 16}, 4, {4, 67}, 'w'},
+                                                 {ThinKind::Plates, {11, 62, 6, 16}, 5, {11, 67}, 's'},
+                                                 {ThinKind::Rows, {18, 62, 6, 16}, 6, {18, 65}, 'G'}}};
+
+/// The mask holds the edges of pressed buttons; a raised one has dark and light exchanged.
+void drawBevel(Screen& screen, const CurrentMask& bevels, int line, bool pressed) {
+    const FormatValues values = readFormatted(bevels.msktxt(bevelFormatLine), bevels.msktxt(line));
+    const auto at = [&](std::size_t index) { return static_cast<int>(values.at(index).integer()); };
+    const int colour = pressed ? at(8) : static_cast<int>(Colour::BevelDark) + static_cast<int>(Colour::BevelLight) - at(8);
+    Lmumra(screen, {at(0), at(1)}, {at(2), at(3)}, {at(4), at(5), at(6), at(7)}, static_cast<Colour>(colour),
+           static_cast<RectStyle>(at(9)));
+}
+
+class ThinMask {
+public:
+    explicit ThinMask(const InputState& state)
+        : console_(state.console), input_(state.input), section_(state.input.thin), thinInput_(state.thinInput) {}
+
+    FieldExit run();
+
+private:
+    void drawFrame();
+    void Qs_m2bze_kindButtons();
+    void Qs_m2bze_draw();
+    Next choose(ThinKind kind);
+    Next edit(RolledStart start);
+    bool isSound();
+
+    Console& console_;
+    SectionInput& input_;
+    ThinSection& section_;
+    const ThinInput& thinInput_;
+};
+
+FieldExit ThinMask::run() {
+    drawFrame();
+    Form form{.display =
+                  [this] {
+                      Qs_m2bze_draw();
+                      Qs_m2bze_kindButtons();
+                  },
+              .check =
+                  [this] {
+                      const bool holesRefused = section_.kind == ThinKind::Rolled && !section_.rolledProfile.holes.empty();
+                      return isSound() ? Next::forward() : edit(holesRefused ? RolledStart::Holes : RolledStart::Fields);
+                  },
+              .pageUpLeaves = true,
+              .pageHelp = help};
+    for (const KindButton& button : kindButtons)
+        form.add(Button{.label = std::string(1, static_cast<char>(button.kind)),
+                        .hotPosition = 1,
+                        .press = [this, kind = button.kind] { return choose(kind); },
+                        .area = button.area});
+    form.add(Button{.cell = {footRow, 44},
+                    .label = thinInput_.texts.inputLabel,
+                    .hotPosition = 2,
+                    .press = [this] { return edit(RolledStart::Fields); }});
+
+    console_.setHelpBase(std::string(thinHelpBase));
+    const FieldExit exit = runForm(console_, form);
+    console_.setHelpBase(std::string(inputHelpBase));
+    input_.noteExtents(Dun_vzei_extents(section_.elements()).box);
+    return exit;
+}
+
+void ThinMask::drawFrame() {
+    Eas_statusLine(console_);
+    rdmsk(console_, solidMaskFile, frameMask);
+    rdmsk(console_, solidMaskFile, labelMask);
+    Lmtief(console_, {footRow, 4}, 20, msktxt(console_, 1));
+    for (const int mask : captionMasks)
+        rdmsk(console_, thinInputMasks, mask);
+    for (const KindButton& button : kindButtons)
+        Lmprin(console_, button.hotCell, 1, {&button.hotLetter, 1}, {Colour::HotLetter, Colour::Background});
+}
+
+void ThinMask::Qs_m2bze_kindButtons() {
+    const CurrentMask bevels = loadMask(thinInputMasks, bevelMask);
+    int line = 0;
+    for (const KindButton& button : kindButtons) {
+        const bool chosen = button.kind == section_.kind;
+        for (int edge = 0; edge < bevelLinesPerKind; ++edge)
+            drawBevel(console_, bevels, ++line, chosen);
+        rdmsk(console_, thinInputMasks, button.pictogramMask);
+        if (chosen)
+            setpar(console_, 5, static_cast<int>(Colour::HotLetter));
+        Lzeich(console_, {mskpar(console_, 1), mskpar(console_, 2)});
+    }
+    Lmtief(console_, {footRow, 25}, 18, ' ' + section_.name().trimmed());
+}
+
+void ThinMask::Qs_m2bze_draw() {
+    clearPanel(console_, {4, 3}, {21, 60});
+    drawThinPicture(console_.plotter(), Winini(3, 20, 4, 4, ViewportKind::Mask), section_.elements());
+}
+
+Next ThinMask::choose(ThinKind kind) {
+    if (kind != section_.kind)
+        Qs_m2b_syncPoints(input_.stress, ElementChange::AllReplaced);
+    section_.kind = kind;
+    return Next::stay();
+}
+
+Next ThinMask::edit(RolledStart start) {
+    // Beforehand, so that a temporary save in the window finds no point on an element that is gone.
+    Qs_m2b_syncPoints(input_.stress, ElementChange::AllReplaced);
+    if (section_.kind == ThinKind::Plates)
+        Dun_styp(thinInput_, section_);
+    else if (section_.kind == ThinKind::Rows)
+        Dun_vtyp_input(thinInput_, section_);
+    else
+        Dun_wtyp(thinInput_, section_, start);
+    return Next::stay();
+}
+
+/// Shows the first complaint.
+bool ThinMask::isSound() {
+    if (section_.kind == ThinKind::Rows && !section_.rows.empty() && Dun_vtes(console_, section_))
+        return false;
+    const auto lacksProfile = [](const ThinElement& element) {
+        return element.rolled && !isRolled(element.profile.kind());
+    };
+    if (std::ranges::any_of(section_.elements(), lacksProfile)) {
+        showMessage(console_, ThinMessage::NoLibrary);
+        return false;
+    }
+    const std::optional<ThinComplaint> complaint = checkThinSection(section_);
+    if (complaint)
+        showMessage(console_, complaint->message);
+    return !complaint;
+}
+
+} // namespace
+
+FieldExit Qs_m2b(const InputState& state) {
+    return ThinMask(state).run();
+}
+
+} // namespace vx

@@ -23,8 +23,11 @@ FieldResult<float> SXVMS0(Program& program, int preset) {
     Eas_statusLine(console);
     rdmsk(console, solidMaskFile, chooserMask);
     const auto value = static_cast<float>(preset);
-    NumberField field{
-        .format = "f1.0", .value = value, .defaultValue = value, .help = chooserHelp, .list = rdpull(console.mask(), 1)};
+    NumberField field{.format = "f1.0",
+                      .value = value,
+                      .defaultValue = value,
+                      .help = chooserHelp,
+                      .list = rdpull(console.mask(), 1)};
     field.cell = field.list.origin;
     if (const Position& position = program.position(); position.isTemporary())
         for (ChoiceEntry& entry : field.list.entries)

@@ -75,7 +75,9 @@ public:
     FieldExit run();
 
 private:
-    std::span<const Option> lists() const { return options_.isSolid() ? std::span<const Option>(solidLists) : thinLists; }
+    std::span<const Option> lists() const {
+        return options_.isSolid() ? std::span<const Option>(solidLists) : thinLists;
+    }
     Button nextButton(Cell cell);
     void addChoices(Option word, int count, int column);
     Button Qs_m6os_checkBox(Cell cell, Option word, int off = 0);
@@ -150,7 +152,8 @@ void OutputMask::addBoxes(std::span<const Option> words, int column, Option choi
 }
 
 Next OutputMask::check() const {
-    if (options_[Option::InputPicture] != 0 || std::ranges::any_of(lists(), [this](Option list) { return options_[list] != 0; }))
+    if (options_[Option::InputPicture] != 0 ||
+        std::ranges::any_of(lists(), [this](Option list) { return options_[list] != 0; }))
         return Next::forward();
     Pomoc_help(console_, nothingToPrint);
     return Next::pageButton();

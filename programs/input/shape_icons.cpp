@@ -122,7 +122,7 @@ void ShapeIcons::Qs_kn1_drawIcon(SolidShape shape, bool pressed) {
     plotter.Metini(iconMargins);
     Qs_zeihl_pen(plotter, pressed ? Colour::Emphasis : Colour::ButtonText);
     const PlotPoint origin{left + (pressed ? 1 : 0), plotter.area().y1};
-    plotter.Mltype(0);
+    plotter.Mcsize(1, 1, 0);
     drawOutline(plotter, origin, shape, corners);
 
     plotter.Mpen(thinPen);

@@ -41,7 +41,8 @@ constexpr std::array<KindButton, 3> kindButtons{{{ThinKind::Rolled, {4, 62, 6, 1
 void drawBevel(Screen& screen, const CurrentMask& bevels, int line, bool pressed) {
     const FormatValues values = readFormatted(bevels.msktxt(bevelFormatLine), bevels.msktxt(line));
     const auto at = [&](std::size_t index) { return static_cast<int>(values.at(index).integer()); };
-    const int colour = pressed ? at(8) : static_cast<int>(Colour::BevelDark) + static_cast<int>(Colour::BevelLight) - at(8);
+    const int colour =
+        pressed ? at(8) : static_cast<int>(Colour::BevelDark) + static_cast<int>(Colour::BevelLight) - at(8);
     Lmumra(screen, {at(0), at(1)}, {at(2), at(3)}, {at(4), at(5), at(6), at(7)}, static_cast<Colour>(colour),
            static_cast<RectStyle>(at(9)));
 }
@@ -69,27 +70,27 @@ private:
 
 FieldExit ThinMask::run() {
     drawFrame();
-    Form form{.display =
-                  [this] {
-                      Qs_m2bze_draw();
-                      Qs_m2bze_kindButtons();
-                  },
-              .check =
-                  [this] {
-                      const bool holesRefused = section_.kind == ThinKind::Rolled && !section_.rolledProfile.holes.empty();
-                      return isSound() ? Next::forward() : edit(holesRefused ? RolledStart::Holes : RolledStart::Fields);
-                  },
-              .pageUpLeaves = true,
-              .pageHelp = help};
+    Form form{
+        .display =
+            [this] {
+                Qs_m2bze_draw();
+                Qs_m2bze_kindButtons();
+            },
+        .check =
+            [this] {
+                const bool holesRefused = section_.kind == ThinKind::Rolled && !section_.rolledProfile.holes.empty();
+                return isSound() ? Next::forward() : edit(holesRefused ? RolledStart::Holes : RolledStart::Fields);
+            },
+        .pageUpLeaves = true,
+        .pageHelp = help};
     for (const KindButton& button : kindButtons)
         form.add(Button{.label = std::string(1, static_cast<char>(button.kind)),
                         .hotPosition = 1,
                         .press = [this, kind = button.kind] { return choose(kind); },
                         .area = button.area});
-    form.add(Button{.cell = {footRow, 44},
-                    .label = thinInput_.texts.inputLabel,
-                    .hotPosition = 2,
-                    .press = [this] { return edit(RolledStart::Fields); }});
+    form.add(Button{.cell = {footRow, 44}, .label = thinInput_.texts.inputLabel, .hotPosition = 2, .press = [this] {
+                        return edit(RolledStart::Fields);
+                    }});
 
     console_.setHelpBase(std::string(thinHelpBase));
     const FieldExit exit = runForm(console_, form);

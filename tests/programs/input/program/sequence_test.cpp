@@ -1,0 +1,150 @@
+// Journeys through `sxv1` as a whole: the order of the masks, storing, and what can go wrong on the way.
+#include "tests/programs/input/program/journey.h"
+
+namespace vx::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Sequence = Journey;
+
+TEST_F(Sequence, ANewPositionWithAllDefaultsIsStoredAndStaysTheSame) {
+    create("P1").keys("{PgDn}").expect("Dünnwandiger Querschnitt").keys("{PgDn}").expect("Ausgabe").keys("{PgDn}");
+    play();
+    const std::string bytes = os::readFile(inputFile());
+    EXPECT_EQ(bytes.size(), 1059U);
+    EXPECT_EQ(bytes.substr(0, 12), std::string("\x4B\x08\x03\0\0\0\0\0\x80\x40\x08\x81", 12));
+    EXPECT_EQ(bytes.back(), '\x82');
+    EXPECT_FALSE(os::exists("pr_tmp.tmp"));
+
+    change("P1").keys("1{PgDn}{PgDn}{PgDn}").expect("Position ändern").keys("{Enter}");
+    play();
+    EXPECT_EQ(os::readFile(inputFile()), bytes);
+    EXPECT_THAT(office.messages(), IsEmpty());
+}
+
+TEST_F(Sequence, TheStressMasksComeOnlyWithTheSwitch) {
+    add("P1", sampleInput("BLECH"));
+    change("P1").keys("3{PgUp}").expect("Schnitte").keys("{PgUp}").expect("Spannungspunkte");
+    user.keys("{PgUp}").expect("Lastfälle").keys("{PgUp}").expect("Geschweißt").keys("{PgUp}");
+    user.keys("{Alt+n}{PgDn}{PgDn}").expect("Ausgabe").keys("{PgUp}").expect("Geschweißt").keys("{PgDn}{PgDn}4");
+    play();
+    EXPECT_FALSE(stored().options.withStresses());
+    EXPECT_EQ(stored().stress, sampleInput("BLECH").stress) << "kept for the next time";
+}
+
+TEST_F(Sequence, ATemporarySaveMustBeCompletedBeforeItCanBeComputed) {
+    create("P1").keys("{Alt+m}").keys(leaveFields);
+    fill({"Kreuz", "2", "10", "100", "", "0", "0", "", "2", "100", "10", "", "40", "-40"}).keys("{Esc}").answer("Ja");
+    user.keys("3P1{Enter}{Esc}");
+    play();
+    EXPECT_TRUE(isTemporary("P1"));
+    EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("nur zeitwilig gespeichert")));
+
+    change("P1").keys("4").expect("Position ändern").keys("3").expect("Position ändern").keys("{Esc}");
+    play();
+    EXPECT_TRUE(isTemporary("P1"));
+
+    change("P1").keys("2").keys(leaveFields);
+    told("überschneiden sich").keys("{Alt+s}").keys(leaveFields).keys("{PgDn}4").keys("3P1{Enter}{Enter}");
+    EXPECT_THAT(office.run(Sxv1).successor.value().command, ElementsAre("sxv2.EXE"));
+    EXPECT_FALSE(isTemporary("P1"));
+}
+
+TEST_F(Sequence, F11SavesAReadableRecordInTheMiddleOfAWindow) {
+    add("P1", sampleInput("BLECH"));
+    change("P1").keys("2{Alt+e}{Alt+s}{F11}").then([&] {
+        EXPECT_EQ(stored().thin.plates.size(), 2U);
+        EXPECT_EQ(office.project().Possr("P1")->savedAtMask(), 2);
+    });
+    user.keys("{Esc}{Esc}").answer("Nein");
+    play();
+}
+
+TEST_F(Sequence, AFailedStoreKeepsTheInputForAnotherTry) {
+    add("P1", sampleInput("TRAEGER"));
+    change("P1").then([&] { setReadOnly(inputFile()); }).keys("3{Alt+e}{PgDn}4").expect("Position ändern").then([&] {
+        EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("dat0001.001")));
+        EXPECT_TRUE(stored().options.isOn(Option::InputPicture));
+        setReadOnly(inputFile(), false);
+    });
+    user.keys("{Enter}");
+    play();
+    EXPECT_FALSE(stored().options.isOn(Option::InputPicture));
+}
+
+TEST_F(Sequence, ADamagedRecordIsNamedAndLeftAlone) {
+    office.addPosition("P1", "1 0 0.01\r\n");
+    user.keys("2P1{Enter}").keys(leaveFields).keys(leaveFields).keys("4P1{Enter}");
+    play();
+    EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("dat0001.001"), HasSubstr("dat0001.001")));
+    EXPECT_EQ(os::readFile(inputFile()), "1 0 0.01\r\n");
+    EXPECT_EQ(office.record(1).text(PositionRecord::holder), "");
+}
+
+TEST_F(Sequence, WithoutTheLibraryOnlyProfilesAreRefused) {
+    os::removeFiles("qwerte_n.bib");
+    user.keys("1P1{Enter}{Enter}").keys(leaveFields);
+    told("QWERTE_N.BIB fehlt").keys("{PgDn}{PgDn}");
+    told("QWERTE_N.BIB fehlt").keys("{Esc}{PgUp}{Alt+m}").keys(leaveFields);
+    fill({"", "2", "40", "100", ""}).keys(leaveFields).keys("{PgDn}");
+    play();
+    EXPECT_EQ(stored().solid.parts.size(), 1U);
+}
+
+TEST_F(Sequence, TheCommandLineOpensOnePositionAndEnds) {
+    add("Träger", sampleInput("TRAEGER"));
+    user.expect("Position ändern").keys("3{Alt+b}{PgDn}4");
+    EXPECT_THAT(office.run(Sxv1, {"Träger"}).successor.value().command, IsEmpty()) << "back to the manager";
+    EXPECT_FALSE(stored().options.isOn(Option::ThinValueList));
+
+    user.keys("1{Esc}").answer("Nein");
+    EXPECT_FALSE(office.run(Sxv1, {"Träger"}).successor);
+    EXPECT_FALSE(office.run(Sxv1, {"NOPE"}).successor);
+    EXPECT_THAT(office.messages(), ElementsAre(HasSubstr(" POSITION NICHT VORHANDEN")));
+
+    user.keys("5");
+    EXPECT_THAT(office.run(Sxv1, {"one", "two"}).successor.value().command, ElementsAre("STKAT_N.EXE", "sxv1.exe"));
+}
+
+TEST(Samples, AreInTheFirstProjectAndPassEveryMaskUnchanged) {
+    Installation office(true);
+    const std::vector<Position> positions = office.project().positions(Accept::Complete);
+    ASSERT_EQ(positions.size(), 4U);
+    for (const Position& position : positions) {
+        const SectionInput sample = sampleInput(position.name);
+        const auto forward = [&] {
+            if (!office.user.shows("Position ändern"))
+                office.user.keys("{PgDn}");
+        };
+        office.user.keys("1");
+        for (int key = 0; key < 11; ++key)
+            office.user.then(forward);
+        office.user.keys("4");
+        EXPECT_TRUE(office.run(Sxv1, {position.name}).successor);
+        EXPECT_EQ(os::readFile(office.positionFile(position.number, fileKind::input)), writeInputRecord(sample))
+            << position.name;
+    }
+}
+
+TEST_F(Sequence, RandomInputNeverStoresAnUnreadableRecord) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        const std::string name = "P" + std::to_string(seed);
+        add(name, sampleInput(seed % 2 ? "PLATTENBALKEN" : "BLECH"));
+        window::ScriptedBackend monkey;
+        monkey.keys(std::to_string(seed % 3 + 1));
+        for (int round = 0; round < 10; ++round)
+            monkey.random(100 * seed + static_cast<unsigned>(round), 30).keys("{F11}");
+        try {
+            runProgram([&] { Sxv1({{name}, [](const Successor&) {}}); });
+        } catch (const window::ScriptError&) {
+        }
+        EXPECT_THAT(monkey.messages(), IsEmpty()) << seed;
+        EXPECT_NO_THROW(stored(static_cast<int>(seed))) << seed;
+    }
+}
+
+} // namespace
+} // namespace vx::test

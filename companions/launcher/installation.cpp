@@ -121,7 +121,7 @@ void createHandOverFiles(const std::string& project) {
 
     // Last, as it marks the installation as complete.
     PathFile paths;
-    for (const PathGroup group : {PathGroup::Batch, PathGroup::Work, PathGroup::Program, PathGroup{8}})
+    for (const PathGroup group : {PathGroup::Batch, PathGroup::Work, PathGroup::Program, PathGroup::Settings})
         paths.Pfadx_writePathEntry(group, os::installedProgramFolder);
     paths.Pfadx_writePathEntry(PathGroup::Project, project);
     createIfMissing(pathFileName, paths.write());

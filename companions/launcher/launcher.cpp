@@ -22,8 +22,6 @@ constexpr std::string_view usage = R"(Vestrix PK - Querschnittswerte und Spannun
 Aufruf:
   vestrix                        zeigt die Startmaske
   vestrix open POSITION          öffnet eine Position des aktuellen Projekts zum Ändern
-  vestrix open --new POSITION    legt sie neu an
-  vestrix open --list POSITION   zeigt die Liste ihrer Eingabe
   vestrix new-project NAME       legt ein Projekt an und macht es zum aktuellen
   vestrix setup                  richtet die Installation ein, oder erneuert ihre Masken, Hilfen und Kataloge;
                                  Projekte, Einstellungen und die Profilbibliothek bleiben, wie sie sind
@@ -89,19 +87,7 @@ int newProject(Arguments arguments, const LauncherHost& host) {
     return 0;
 }
 
-/// Takes the option of `open`, if there is one.
-ProgramState takeOpenOption(Arguments& arguments) {
-    if (arguments.empty() || !arguments.front().starts_with("--"))
-        return ProgramState::ChangePosition;
-    const std::string& option = arguments.front();
-    arguments = arguments.subspan(1);
-    if (option != "--new" && option != "--list")
-        throw UsageError("Die Option " + option + " gibt es nicht.");
-    return option == "--new" ? ProgramState::NewPosition : ProgramState::PrintListing;
-}
-
 int open(Arguments arguments, const LauncherHost& host) {
-    const ProgramState state = takeOpenOption(arguments);
     expectArguments(arguments, 1);
     const std::string& name = arguments.front();
     if (isBlank(name) || !fitsDos(name) || toDos(name).size() > positionNameWidth)
@@ -110,14 +96,12 @@ int open(Arguments arguments, const LauncherHost& host) {
 
     const PathTable paths = Pfadx_readPathFile();
     const std::vector<PositionRecord> records = readPositionList(paths.Pfadx_getPath(PathGroup::Project));
-    if (isNameTaken(records, toDos(name)) == (state == ProgramState::NewPosition))
-        throw Error("Die Position \"" + name + "\" gibt es im aktuellen Projekt " +
-                    (state == ProgramState::NewPosition ? "schon." : "nicht."));
+    if (!isNameTaken(records, toDos(name)))
+        throw Error("Die Position \"" + name + "\" gibt es im aktuellen Projekt nicht.");
 
     // The program takes what it is to do from the batch values, where the last run has left its own state.
     BatchValues values = readBatchValues(paths);
-    values.state = state;
-    values.setPrintMode(PrintMode::Screen);
+    values.state = ProgramState::ChangePosition;
     writeBatchValues(paths, values);
     return host.run({std::string(inputProgram), name});
 }

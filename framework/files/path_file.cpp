@@ -14,10 +14,6 @@ namespace {
 constexpr int recordLength = 2 + PathFile::textLength;
 constexpr int firstPathRecord = 5;
 
-constexpr int firstProgramRecord = 2;
-constexpr int programsPerRecord = 7;
-constexpr int programCodeLength = 5;
-
 std::size_t offsetOf(int record) {
     if (record < 1 || record > PathFile::recordCount)
         throw Error("Die Pfaddatei hat keinen Satz " + std::to_string(record) + ".");
@@ -104,16 +100,6 @@ std::string PathFile::entry(PathGroup group) const {
 
 void PathFile::Pfadx_writePathEntry(PathGroup group, std::string_view directory) {
     Pfadx_writePathRecord(recordOf(group), directory);
-}
-
-ProgramEntry PathFile::Pfadx_getProgramEntry(int index) const {
-    if (index < 1 || index > programCount)
-        throw Error("Die Pfaddatei hat keinen Programmeintrag " + std::to_string(index) + ".");
-    ByteReader reader(bytes_);
-    reader.seek(offsetOf(firstProgramRecord + (index - 1) / programsPerRecord));
-    reader.skip(static_cast<std::size_t>((index - 1) % programsPerRecord) * (2 + programCodeLength));
-    const int number = reader.i16();
-    return {number, std::string(reader.raw(programCodeLength))};
 }
 
 CurrentProjectFile CurrentProjectFile::parse(std::string_view bytes) {

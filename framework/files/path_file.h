@@ -18,17 +18,10 @@ constexpr int lastProjectNumber = 80;
 /// "D:\VESTRIX\W3\D1\" for drive 'D' and project 3.
 std::string projectDirectoryOf(char drive, int number);
 
-/// An entry of the path file's table of programs.
-struct ProgramEntry {
-    int number = 0;
-    std::string code; ///< five characters
-};
-
 /// The records of the path file. Bytes that nobody understands are kept.
 class PathFile {
 public:
     static constexpr int recordCount = 14;
-    static constexpr int programCount = 14;
     static constexpr int textLength = 50;
 
     /// All records, no path in them.
@@ -49,8 +42,6 @@ public:
     void Pfadx_writePathRecord(int record, std::string_view text);
     std::string entry(PathGroup group) const;
     void Pfadx_writePathEntry(PathGroup group, std::string_view directory);
-    /// Entry 1 to 14 of the table of programs.
-    ProgramEntry Pfadx_getProgramEntry(int index) const;
 
 private:
     std::string bytes_;

@@ -14,6 +14,7 @@ enum class PathGroup {
     Project = 2, ///< `PLANN` and the positions' files
     Work = 4,    ///< the work files, `arbi` and `pronamew`
     Program = 6, ///< the suite's program folder
+    Settings = 8, ///< `bconf`
 };
 
 constexpr int pathEntryCount = 10;

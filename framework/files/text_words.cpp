@@ -57,9 +57,4 @@ void Idp13_replaceInt(std::string& line, int number, int value) {
     line.resize(length, ' ');
 }
 
-void Substr(std::string& target, int first, int last, std::string_view source) {
-    if (last >= first)
-        overwrite(target, first, padded(source, last - first + 1));
-}
-
 } // namespace vx

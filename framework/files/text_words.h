@@ -18,7 +18,4 @@ float Idp13_real(std::string_view line, int number);
 /// Replaces word `number`, if there is one, by `value`. The rest of the line moves up; the line keeps its length.
 void Idp13_replaceInt(std::string& line, int number, int value);
 
-/// Puts `source`, cut or padded with blanks, into columns `first` to `last` (from 1) of `target`, which grows to fit.
-void Substr(std::string& target, int first, int last, std::string_view source);
-
 } // namespace vx

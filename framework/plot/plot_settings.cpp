@@ -20,7 +20,6 @@ constexpr int lastColourNumber = 15;
 constexpr int screenSizeLine = 2;
 constexpr int windowLine = 5;
 constexpr int colourLine = 19;
-constexpr int mouseModeLine = 20;
 constexpr int mouseStartLine = 32;
 
 /// Where a parameter stands.
@@ -117,11 +116,6 @@ double PlotSettings::Uwbcx_getPar(int number) const {
     return place->real ? static_cast<double>(Idp13_real(line, place->word)) : Idp13_int(line, place->word);
 }
 
-void PlotSettings::Uwbcx_setParInLine(int number, int value) {
-    if (const auto place = placeOf(number))
-        Idp13_replaceInt(lines_[place->line - 1], place->word, value);
-}
-
 const std::string& PlotSettings::Uwbcx_getLine(int line) const {
     return lines_.at(line - 1);
 }
@@ -159,11 +153,6 @@ void PlotSettings::storeGraphicWindow(const GraphicWindow& window) {
 
 int PlotSettings::colour(int index) const {
     return index >= 1 && index <= colourCount ? Idp13_int(Uwbcx_getLine(colourLine), index) : 0;
-}
-
-int PlotSettings::mouseMode() const {
-    const int mode = Idp13_int(Uwbcx_getLine(mouseModeLine), 1);
-    return mode == 0 ? 1 : mode;
 }
 
 std::array<int, 2> PlotSettings::mouseStart() const {

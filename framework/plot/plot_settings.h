@@ -39,8 +39,6 @@ public:
 
     /// Parameter 1 to 100; 0 for a number that the file does not hold. Integers are exact.
     double Uwbcx_getPar(int number) const;
-    /// Rewrites an integer parameter within its line.
-    void Uwbcx_setParInLine(int number, int value);
     /// Line 1 to 35, padded to 80 columns.
     const std::string& Uwbcx_getLine(int line) const;
     void Uwbcx_setLine(int line, std::string_view text);
@@ -55,8 +53,6 @@ public:
 
     /// The colour number 0 to 15 of an index 1 to 19 of the colour table; 0 for any other index.
     int colour(int index) const;
-    /// Never 0.
-    int mouseMode() const;
     /// Where the mouse starts: pixel x and y.
     std::array<int, 2> mouseStart() const;
 

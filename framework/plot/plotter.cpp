@@ -61,7 +61,7 @@ void Plotter::open(Target target, const PlotMargins& margins) {
 
 void Plotter::Metend() {
     if (std::exchange(target_, Target::None) == Target::File)
-        os::writeFile(path_, writeMetafile(std::exchange(file_, {})));
+        os::replaceFile(path_, writeMetafile(std::exchange(file_, {})));
 }
 
 void Plotter::put(const PlotRecord& record) {

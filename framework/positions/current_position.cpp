@@ -55,7 +55,7 @@ StoreResult store(Program& program, StoreKind kind) {
         showPositionName(program.console(), program.position().name);
         window::showMessage({"Warnung",
                              "Eine Position \"" + fromDos(wantedName) + "\" wurde inzwischen von anderer Seite " +
-                                 "angelegt.\nIhre Eingabe ist als \"" + fromDos(position.name) + "\" gespeichert.",
+                                 "gespeichert.\nIhre Eingabe steht deshalb unter \"" + fromDos(position.name) + "\".",
                              window::MessageIcon::Warning});
     }
     return StoreResult::Stored;

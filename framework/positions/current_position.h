@@ -44,8 +44,8 @@ enum class StoreResult {
     Failed,  ///< a file could not be written, or the list is full: keep the input, so that the user can try again
 };
 
-/// Stores `arb1` and `arb0` as the current position, whose number and name may change if it is new. Whatever goes
-/// wrong has been reported to the user when this returns.
+/// Stores `arb1` and `arb0` as the current position, whose number and name change if somebody else has
+/// stored them meanwhile. Whatever goes wrong has been reported to the user when this returns.
 StoreResult Pabspr(Program& program, StoreKind kind = StoreKind::Final);
 
 } // namespace vx

@@ -2,7 +2,6 @@
 #include "framework/positions/program.h"
 
 #include "base/code_page.h"
-#include "framework/files/file_wrapper.h"
 #include "framework/files/path_file.h"
 #include "framework/positions/project_dialogs.h"
 #include "framework/screen/status_line.h"
@@ -121,7 +120,7 @@ void Program::openWindow() {
         setup.batchPrintPosition = invocation_.soleArgument();
     shell_ = iniqwwin_init(setup);
     // Not before: setting the window up may lower the resolution in the settings file.
-    console_ = std::make_unique<Console>(*shell_, PlotSettings::Lbconf(paths_.fullName(PathGroup::Program, "bconf")));
+    console_ = std::make_unique<Console>(*shell_, PlotSettings::Lbconf(paths_.fullName(PathGroup::Settings, "bconf")));
     console_->maskState().seriesProgram = isSeriesProgram(identity_.code);
     Inimsk(*console_);
 
@@ -129,7 +128,7 @@ void Program::openWindow() {
         for (const MenuCommand item : {MenuCommand::Help, MenuCommand::Copy, MenuCommand::Paste})
             shell_->menufont_enableMenuItem(false, item);
     shell_->hooks().currentProject = [this](bool switchAllowed) {
-        return currentProjectDialog(project_->directory(), switchAllowed);
+        return currentProjectProc(project_->directory(), switchAllowed);
     };
 }
 
@@ -140,7 +139,7 @@ ProgramName Pronsl(const PathTable& paths, std::string_view programCode) {
 }
 
 BatchValues readBatchValues(const PathTable& paths) {
-    return BatchValues::Lstapcom_read(Openan_read(paths, PathGroup::Batch, batchValuesName));
+    return BatchValues::Lstapcom_read(os::readFile(paths.fullName(PathGroup::Batch, batchValuesName)));
 }
 
 void writeBatchValues(const PathTable& paths, const BatchValues& values) {

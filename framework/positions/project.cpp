@@ -44,6 +44,11 @@ bool isListedAt(std::span<const PositionRecord> records, const Position& positio
            records[position.number - 1].text(PositionRecord::name) == position.name;
 }
 
+void requireWritable(std::string_view path) {
+    if (os::isReadOnly(path))
+        throw os::FileError(path, "Die Datei ist schreibgeschützt.");
+}
+
 } // namespace
 
 Project::Project(PathTable paths, ControlFile control, std::string user)
@@ -118,14 +123,17 @@ const PositionRecord& Project::recordOf(const PositionListUpdate& list, const Po
 bool Project::lock(const Position& position) {
     release();
     PositionListUpdate list(directory());
-    if (recordOf(list, position).isHeldByOther(user_))
+    if (recordOf(list, position).isHeldByOther(user_)) {
+        unlocked_ = {position.number, contentsOf(position.number)};
         return false;
+    }
     list.lock(position.number, user_);
     held_ = position.number;
     return true;
 }
 
 void Project::release() {
+    unlocked_.reset();
     const std::optional<int> number = std::exchange(held_, std::nullopt);
     if (!number)
         return;
@@ -143,10 +151,18 @@ bool Project::isHeldByOther(const Position& position) const {
     return isListedAt(records, position) && records[position.number - 1].isHeldByOther(user_);
 }
 
+/// A position's description and input.
+std::string Project::contentsOf(int number) const {
+    return description(number).write() + os::readFileIfExists(positionFile(number, fileKind::input)).value_or("");
+}
+
+bool Project::wasStoredByOther(const Position& position) const {
+    return unlocked_ && unlocked_->number == position.number && unlocked_->contents != contentsOf(position.number);
+}
+
 void Project::Datu(int number, int kind, CopyDirection direction) const {
     const std::string stored = positionFile(number, kind);
-    if (os::isReadOnly(stored))
-        throw os::FileError(stored, "Die Datei ist schreibgeschützt.");
+    requireWritable(stored);
     if (direction == CopyDirection::ToWork)
         os::copyFile(stored, workFile(kind));
     else
@@ -161,16 +177,19 @@ StoreOutcome Project::store(Position& position, const StoreRequest& request) {
     PositionListUpdate list(directory());
     Position stored = position;
     stored.setKind(fileKind::input, true);
-    if (!isListedAt(list.records(), stored)) {
+    const bool listed = isListedAt(list.records(), stored);
+    if (listed && list.record(stored.number).isHeldByOther(user_))
+        return StoreOutcome::HeldByOther;
+    if (!listed || wasStoredByOther(stored)) {
         const std::optional<int> number = freeRecord(addressed(list.records()), stored.number);
         if (!number)
             return StoreOutcome::ListFull;
         stored.number = *number;
         stored.name = unusedName(list.records(), stored.name);
-    } else if (list.record(stored.number).isHeldByOther(user_)) {
-        return StoreOutcome::HeldByOther;
     }
     const Description text = Dat0_readFile(workFile(fileKind::description));
+    const std::string descriptionFile = positionFile(stored.number, fileKind::description);
+    requireWritable(descriptionFile);
 
     Datu(stored.number, fileKind::input, CopyDirection::ToProject);
     deleteOutdatedFiles(stored);
@@ -180,9 +199,10 @@ StoreOutcome Project::store(Position& position, const StoreRequest& request) {
     const bool renamed = stored.name != position.name;
     position = Plrr(record, stored.number);
     held_ = request.temporaryAtMask ? std::optional(position.number) : std::nullopt;
+    unlocked_.reset();
     Aktualisieren_VestrixPKManager();
     // Last, so that its failure cannot leave the new input beside the old results.
-    os::replaceFile(positionFile(position.number, fileKind::description), text.write());
+    os::replaceFile(descriptionFile, text.write());
     return renamed ? StoreOutcome::Renamed : StoreOutcome::Stored;
 }
 

@@ -30,7 +30,7 @@ struct StoreRequest {
 
 enum class StoreOutcome {
     Stored,
-    Renamed, ///< stored under a name of its own, because somebody else has taken the name meanwhile
+    Renamed, ///< stored under a name of its own, because somebody else has stored that name meanwhile
     HeldByOther,
     ListFull,
 };
@@ -62,7 +62,8 @@ public:
     /// The number that a new position of that name would get; nothing when the name is taken or the list is full.
     std::optional<int> freeNumber(std::string_view name) const;
 
-    /// Takes a listed position for this user, in place of the one held so far. False when another user holds it.
+    /// Takes a listed position for this user, in place of the one held so far. False when another user holds it;
+    /// whatever that user then stores, our own `store` will not overwrite.
     bool lock(const Position& position);
     /// Gives up the position that `lock` or a temporary save took, if any. Never throws.
     void release();
@@ -74,13 +75,21 @@ public:
     Description description(int number) const;
 
     /// Makes `arb1` and `arb0` the position's input and description, deletes the files that they outdate, and writes
-    /// its record. A position whose number was taken meanwhile gets another. When the input cannot be written,
-    /// nothing has changed.
+    /// its record. A position whose number or name was taken meanwhile gets another. When the input cannot be
+    /// written, nothing has changed.
     StoreOutcome store(Position& position, const StoreRequest& request);
     /// Writes the record of a listed position, keeping its lock, creator and dates.
     void Plwr(const Position& position, std::string_view version) const;
 
 private:
+    /// A position that we work on without its lock, and what it held when we began.
+    struct Unlocked {
+        int number = 0;
+        std::string contents;
+    };
+
+    std::string contentsOf(int number) const;
+    bool wasStoredByOther(const Position& position) const;
     std::span<const PositionRecord> addressed(const std::vector<PositionRecord>& records) const;
     const PositionRecord& recordOf(const PositionListUpdate& list, const Position& position) const;
     PositionRecord storedRecord(const Position& position, const StoreRequest& request) const;
@@ -90,6 +99,7 @@ private:
     ControlFile control_;
     std::string user_;
     std::optional<int> held_;
+    std::optional<Unlocked> unlocked_;
 };
 
 } // namespace vx

@@ -37,7 +37,7 @@ void showProjects(window::Dialog& dialog, const std::vector<ProjectFolder>& proj
 }
 
 /// The project that the user confirms, if any.
-std::optional<ProjectFolder> changeProjectDialog(const ProjectFolder& chosen) {
+std::optional<ProjectFolder> changeProjectProc(const ProjectFolder& chosen) {
     const auto dialog = createDialog(DialogId::ChangeProject);
     const std::string drives = drivesWithProjects();
     std::vector<ProjectFolder> projects = projectsOn(chosen.drive);
@@ -62,7 +62,7 @@ void showProject(window::Dialog& dialog, const ProjectFolder& project) {
 
 } // namespace
 
-bool currentProjectDialog(std::string_view directory, bool switchAllowed) {
+bool currentProjectProc(std::string_view directory, bool switchAllowed) {
     const auto dialog = createDialog(DialogId::CurrentProject);
     if (!dialog)
         return false;
@@ -75,7 +75,7 @@ bool currentProjectDialog(std::string_view directory, bool switchAllowed) {
     ProjectFolder chosen = current;
     int command = 0;
     while ((command = dialog->waitCommand()) == changeButton) {
-        if (const std::optional<ProjectFolder> picked = changeProjectDialog(chosen)) {
+        if (const std::optional<ProjectFolder> picked = changeProjectProc(chosen)) {
             chosen = *picked;
             showProject(*dialog, chosen);
         }

@@ -7,6 +7,6 @@ namespace vx {
 
 /// Shows the project in `directory` and, if that is allowed, lets the user choose another. Returns true when that
 /// has been recorded in the path file and `NAMPR.TXT`.
-bool currentProjectDialog(std::string_view directory, bool switchAllowed);
+bool currentProjectProc(std::string_view directory, bool switchAllowed);
 
 } // namespace vx

@@ -80,21 +80,16 @@ TEST_F(Launcher, OpenTellsTheProgramWhatToDo) {
     setUpInstallation({.withSamples = false});
     EXPECT_EQ(vestrix({"open", "P 1"}), 1);
     EXPECT_THAT(errors.str(), HasSubstr("\"P 1\" gibt es im aktuellen Projekt nicht"));
-    const auto requested = [&](const std::vector<std::string>& arguments) {
-        EXPECT_EQ(vestrix(arguments), 0) << errors.str();
-        return splitLines(os::readFile("stapcom")).at(21);
-    };
-    EXPECT_EQ(requested({"open", "--new", "P 1"}), "1");
 
     os::writeFile("..\\W1\\D1\\PLANN", padded(padded("", 345) + "P 1", 400));
-    EXPECT_EQ(requested({"open", "P 1"}), "3");
-    EXPECT_EQ(requested({"open", "--list", "P 1"}), "5");
-    EXPECT_EQ(vestrix({"open", "--new", "P 1"}), 1);
-    EXPECT_EQ(started, std::vector(3, os::Command{"sxv1", "P 1"}));
+    writeBatchValues(Pfadx_readPathFile(), {.state = ProgramState::NewPosition}); // as Esc in the start mask leaves it
+    EXPECT_EQ(vestrix({"open", "P 1"}), 0) << errors.str();
+    EXPECT_EQ(splitLines(os::readFile("stapcom")).at(21), "3");
+    EXPECT_THAT(started, ElementsAre(os::Command{"sxv1", "P 1"}));
 }
 
 TEST_F(Launcher, WrongUsageTouchesNothing) {
-    const std::vector<std::string> lines[] = {{"start"}, {"open"}, {"open", "--all", "P1"}, {"new-project", "a", "b"}};
+    const std::vector<std::string> lines[] = {{"start"}, {"open"}, {"open", "P", "1"}, {"new-project", "a", "b"}};
     for (const auto& arguments : lines) {
         EXPECT_EQ(vestrix(arguments), 2);
         EXPECT_THAT(errors.str(), HasSubstr("vestrix --help"));

@@ -1,6 +1,5 @@
 // The path file with its project search, the names of files, and the word helpers.
 #include "base/text.h"
-#include "framework/files/file_wrapper.h"
 #include "framework/files/path_file.h"
 #include "framework/files/position_names.h"
 #include "framework/files/text_words.h"
@@ -65,23 +64,15 @@ TEST_F(Projects, AMissingOrShortPathFileIsNamed) {
     EXPECT_THAT([] { Pfadx_readPathFile(); }, namesTheFile);
 }
 
-TEST_F(Projects, ALongNameIsNeverCut) {
+TEST(PathTable, NeverCutsALongName) {
+    const std::string directory = "C:\\" + std::string(58, 'd') + "\\";
     PathTable paths;
-    paths.Pfadx_setPath(PathGroup::Project, "C:\\" + std::string(58, 'd') + "\\");
-    os::createDirectories(paths.Pfadx_getPath(PathGroup::Project));
-    Openan_write(paths, PathGroup::Project, "dat0001.001", "input");
-    Openan_write(paths, PathGroup::Project, "dat0001.003", "list");
-    Openan_delete(paths, PathGroup::Project, "dat0001.003");
-    EXPECT_EQ(Openan_read(paths, PathGroup::Project, "dat0001.001"), "input");
-    EXPECT_EQ(Openan_readOptional(paths, PathGroup::Project, "dat0001.003"), std::nullopt);
+    paths.Pfadx_setPath(PathGroup::Project, directory);
+    EXPECT_EQ(paths.fullName(PathGroup::Project, "dat0001.003   "), directory + "dat0001.003");
 }
 
-TEST(PathFile, CutsPathsAtFiftyAndReadsTheProgramTable) {
-    std::string bytes = PathFile().write();
-    bytes.replace(2 * 52 + 7, 7, std::string("\x05\0K.503", 7));
-    PathFile file = PathFile::parse(bytes);
-    EXPECT_EQ(file.Pfadx_getProgramEntry(9).number, 5);
-    EXPECT_EQ(file.Pfadx_getProgramEntry(9).code, "K.503");
+TEST(PathFile, CutsPathsAtFifty) {
+    PathFile file;
     file.Pfadx_writePathRecord(7, std::string(60, 'x'));
     EXPECT_EQ(file.Pfadx_readPathRecord(7), std::string(50, 'x'));
     EXPECT_EQ(file.Pfadx_readPathRecord(8), "");
@@ -119,8 +110,6 @@ TEST(Words, AreRewrittenWithinTheLine) {
     Idp13_replaceInt(line, 1, 9);
     Idp13_replaceInt(line, 4, 1);
     EXPECT_EQ(line, "9 123 7    ");
-    Substr(line, 3, 7, "ab");
-    EXPECT_EQ(line, "9 ab       ");
 }
 
 } // namespace

@@ -102,7 +102,7 @@ TEST_F(LockMode, HoldsThePositionWhileItWorks) {
 }
 
 TEST_F(LockMode, AFailureReleasesThePosition) {
-    test::setReadOnly(office.positionFile(1, fileKind::input));
+    test::makeReadOnly(office.positionFile(1, fileKind::input));
     EXPECT_EQ(compute().status, failureStatus);
     EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("schreibgeschützt")));
     EXPECT_EQ(holder(), "");

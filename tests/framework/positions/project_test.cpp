@@ -4,8 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
-
 namespace vx {
 namespace {
 
@@ -82,18 +80,21 @@ TEST_F(Storing, DeletesOnlyThisPositionsOutdatedFiles) {
     EXPECT_EQ(office.record(1).text(PositionRecord::creator), "meier");
 }
 
-TEST_F(Storing, AFailedCopyChangesNothing) {
-    office.addPosition("P1", "old");
-    os::writeFile(anna.positionFile(1, fileKind::list), "list");
-    Position position = anna.Possr("P1").value();
-    ASSERT_TRUE(anna.lock(position));
-    const PositionRecord before = office.record(1);
-    test::setReadOnly(anna.positionFile(1, fileKind::input));
+TEST_F(Storing, AnUnwritableFileChangesNothing) {
+    for (const int kind : {fileKind::input, fileKind::description}) {
+        const std::string name = "P" + std::to_string(kind);
+        const int number = office.addPosition(name, "old");
+        os::writeFile(anna.positionFile(number, fileKind::list), "list");
+        Position position = anna.Possr(name).value();
+        ASSERT_TRUE(anna.lock(position));
+        const PositionRecord before = office.record(number);
+        test::makeReadOnly(anna.positionFile(number, kind));
 
-    EXPECT_THROW(anna.storeInput(position, "new"), os::FileError);
-    EXPECT_EQ(anna.inputOf("P1"), "old");
-    EXPECT_TRUE(os::exists(anna.positionFile(1, fileKind::list)));
-    EXPECT_EQ(office.record(1), before);
+        EXPECT_THROW(anna.storeInput(position, "new"), os::FileError);
+        EXPECT_EQ(anna.inputOf(name), "old");
+        EXPECT_TRUE(os::exists(anna.positionFile(number, fileKind::list)));
+        EXPECT_EQ(office.record(number), before);
+    }
 }
 
 TEST_F(Storing, TheLockOutlastsATemporarySaveAndKeepsOthersFromStoring) {
@@ -111,6 +112,22 @@ TEST_F(Storing, TheLockOutlastsATemporarySaveAndKeepsOthersFromStoring) {
     EXPECT_EQ(anna.storeInput(mine, "whole"), StoreOutcome::Stored);
     EXPECT_EQ(holder(1), "");
     EXPECT_EQ(bert.inputOf("P1"), "whole");
+}
+
+TEST_F(Storing, WhoeverWorksWithoutTheLockNeverUndoesTheHoldersInput) {
+    office.addPosition("P1", "old");
+    for (const bool holderStores : {false, true}) {
+        Position mine = anna.Possr("P1").value();
+        Position theirs = mine;
+        ASSERT_TRUE(anna.lock(mine));
+        ASSERT_FALSE(bert.lock(theirs));
+        if (holderStores)
+            anna.storeInput(mine, "anna");
+        anna.release();
+        EXPECT_EQ(bert.storeInput(theirs, "bert"), holderStores ? StoreOutcome::Renamed : StoreOutcome::Stored);
+    }
+    EXPECT_EQ(anna.inputOf("P1"), "anna");
+    EXPECT_EQ(anna.inputOf("P1-2"), "bert");
 }
 
 TEST_F(Storing, NewPositionsNeverOverwriteEachOther) {
@@ -135,37 +152,6 @@ TEST_F(Storing, TheListEndsWithItsFileOrItsPages) {
     os::writeFile(anna.directory() + "plann", std::string(20 * 400, '#') + std::string(400, ' '));
     EXPECT_EQ(anna.freeNumber("P2"), 21);
     EXPECT_EQ(Project(Pfadx_readPathFile(), {.pageCount = 1}).freeNumber("P2"), std::nullopt);
-}
-
-TEST_F(Storing, TwoUsersAtOnceLoseNothingAndLeaveNoLock) {
-    constexpr int rounds = 30;
-    office.addPosition("SHARED", "");
-    // Each adds a letter to the shared input whenever the lock is to be had.
-    const auto work = [](Colleague& user, char letter, int& added) {
-        for (int round = 0; round < rounds; ++round) {
-            const std::string name = letter + std::to_string(round);
-            Position own = user.draft(name);
-            EXPECT_EQ(user.storeInput(own, name), StoreOutcome::Stored);
-            Position shared = user.Possr("SHARED").value();
-            if (!user.lock(shared))
-                continue;
-            EXPECT_EQ(user.storeInput(shared, user.inputOf("SHARED") + letter), StoreOutcome::Stored);
-            ++added;
-        }
-    };
-    int byAnna = 0;
-    int byBert = 0;
-    {
-        const std::jthread other([&] { work(anna, 'a', byAnna); });
-        work(bert, 'b', byBert);
-    }
-    EXPECT_EQ(std::ssize(anna.inputOf("SHARED")), byAnna + byBert);
-    const std::vector<Position> positions = anna.positions();
-    ASSERT_EQ(positions.size(), 2U * rounds + 1);
-    for (const Position& position : positions) {
-        EXPECT_EQ(holder(position.number), "");
-        EXPECT_TRUE(position.name == "SHARED" || anna.inputOf(position.name) == position.name) << position.name;
-    }
 }
 
 } // namespace

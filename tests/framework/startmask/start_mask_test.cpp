@@ -137,7 +137,7 @@ TEST_F(StartMask, ACopyLeavesItsSourceToOthers) {
 TEST_F(StartMask, APositionWhoseFileCannotBeCopiedDoesNotOpen) {
     office.addPosition("P1", "one");
     office.addPosition("P2", "two");
-    test::setReadOnly(office.positionFile(1, fileKind::input));
+    test::makeReadOnly(office.positionFile(1, fileKind::input));
     user.keys(changeP1).expect("ändern oder kopieren").keys("{Esc}");
     user.keys("3P1{Enter}{Enter}{Esc}4P1{Enter}{Esc}{Esc}");
     EXPECT_THAT(run(), IsEmpty());
@@ -212,7 +212,7 @@ TEST_F(StartMask, SwitchesToAProjectOfAnotherSize) {
 }
 
 TEST_F(StartMask, AWriteProtectedProjectCanOnlyBeLeft) {
-    test::setReadOnly(office.project().directory() + "plann");
+    test::makeReadOnly(office.project().directory() + "plann");
     user.keys("1").expect("Was möchten Sie tun?").keys("{Esc}");
     EXPECT_THAT(run(), IsEmpty());
     EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("Schreibgeschutzt")));

@@ -7,5 +7,4 @@ void fuzz(std::string_view input) {
     const vx::PathFile file = vx::PathFile::parse(input);
     for (int record = 1; record <= vx::PathFile::recordCount; ++record)
         file.Pfadx_readPathRecord(record);
-    file.Pfadx_getProgramEntry(vx::PathFile::programCount);
 }

@@ -77,9 +77,4 @@ std::vector<std::string> Installation::messages() const {
     return texts;
 }
 
-void setReadOnly(std::string_view dosPath, bool readOnly) {
-    using std::filesystem::perms;
-    permissions(os::hostPath(dosPath), readOnly ? perms::owner_read : perms::owner_read | perms::owner_write);
-}
-
 } // namespace vx::test

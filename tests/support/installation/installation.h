@@ -57,7 +57,4 @@ private:
     ScopedVariable login_{"LOGNAME", "meier"};
 };
 
-/// Takes the write permission from a file, or gives it back.
-void setReadOnly(std::string_view dosPath, bool readOnly = true);
-
 } // namespace vx::test

@@ -109,6 +109,10 @@ void BatchValues::setSeparateList(bool separate) {
     std::fill_n(printControl.begin() + firstListWord, listWordCount, separate ? 1 : 0);
 }
 
+void BatchValues::presetSeparateList() {
+    std::fill_n(printControl.begin() + firstListWord, listWordCount - 1, 1);
+}
+
 BatchValues BatchValues::Lstapcom_read(std::string_view bytes) {
     BatchValues values;
     LineReader reader(bytes);

@@ -47,6 +47,8 @@ struct BatchValues {
     void setPrintMode(PrintMode mode);
     /// Sets print-control words 16 to 19, which ask for a list of its own and not for a part of a batch's.
     void setSeparateList(bool separate);
+    /// Sets words 16 to 18 only, as they stand while the kind of run is still open.
+    void presetSeparateList();
 
     /// Never fails: a line that is missing or unreadable leaves its default.
     static BatchValues Lstapcom_read(std::string_view bytes);

@@ -9,11 +9,11 @@ namespace vx {
 
 /// An entry of the path table. The work header may name any number from 1 to 10.
 enum class PathGroup {
-    None = 0,    ///< no directory: the name is found in the current one
-    Batch = 1,   ///< `versv` and `STAPCOM`
-    Project = 2, ///< `PLANN` and the positions' files
-    Work = 4,    ///< the work files, `arbi` and `pronamew`
-    Program = 6, ///< the suite's program folder
+    None = 0,     ///< no directory: the name is found in the current one
+    Batch = 1,    ///< `versv` and `STAPCOM`
+    Project = 2,  ///< `PLANN` and the positions' files
+    Work = 4,     ///< the work files, `arbi` and `pronamew`
+    Program = 6,  ///< the suite's program folder
     Settings = 8, ///< `bconf`
 };
 

@@ -243,12 +243,4 @@ void Plotter::Mwmopl_draw(double x, double y) {
     Mplot(point.x, point.y);
 }
 
-void Plotter::Mwmopl_moveRel(double dx, double dy) {
-    Mimove(dx * scale_.x, dy * scale_.y);
-}
-
-void Plotter::Mwmopl_drawRel(double dx, double dy) {
-    Miplot(dx * scale_.x, dy * scale_.y);
-}
-
 } // namespace vx

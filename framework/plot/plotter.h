@@ -118,8 +118,6 @@ public:
                 double sweep, double rotation = 0);
     void Mwmopl_move(double x, double y);
     void Mwmopl_draw(double x, double y);
-    void Mwmopl_moveRel(double dx, double dy);
-    void Mwmopl_drawRel(double dx, double dy);
 
 private:
     enum class Target { None, Screen, File };

@@ -44,17 +44,13 @@ std::optional<std::string> Invocation::soleArgument() const {
 
 Program::Program(ProgramIdentity identity, Invocation invocation)
     : identity_(std::move(identity)), invocation_(std::move(invocation)), paths_(readPaths()) {
-    if (identity_.mode != StartMode::Bare) {
-        exchangeVersion();
-        batch_ = readBatchValues(paths_);
-        requestedState_ = batch_.state;
-        print_.setMode(batch_.printMode());
-    }
+    exchangeVersion();
+    batch_ = readBatchValues(paths_);
+    requestedState_ = batch_.state;
+    print_.setMode(batch_.printMode());
     openProject();
-    if (identity_.mode == StartMode::Full)
-        readLastPosition();
-    if (identity_.titleFromNameFile)
-        identity_.title = Pronsl(paths_, identity_.code).title;
+    readLastPosition();
+    identity_.title = Pronsl(paths_, identity_.code).title;
     headings_ = Headings::read(identity_.title, identity_.version);
     openWindow();
 }
@@ -63,6 +59,12 @@ bool Program::isCommandLinePrint() const {
     // Only a program that opens positions takes its argument for a position's name.
     return requestedState_ == ProgramState::PrintListing && invocation_.soleArgument() &&
            !identity_.programFiles.empty();
+}
+
+OutputFile Program::Pofnz() {
+    return state() == ProgramState::PrintListing
+               ? vx::Pofnz(paths_, position_.number, runCounter_, OutputCounter::BatchRun)
+               : vx::Pofnz(paths_, position_.number, position_.outputCounter());
 }
 
 void Program::Inialr_switchProject() {
@@ -93,10 +95,8 @@ void Program::exchangeVersion() {
 }
 
 void Program::openProject() {
-    ControlFile control;
-    if (identity_.mode == StartMode::Full)
-        control = os::parseFile(paths_.fullName(PathGroup::Project, controlFileName), ControlFile::Lsteun_readSteuern);
-    project_.emplace(paths_, control);
+    const std::string control = paths_.fullName(PathGroup::Project, controlFileName);
+    project_.emplace(paths_, os::parseFile(control, ControlFile::Lsteun_readSteuern));
 }
 
 void Program::readLastPosition() {

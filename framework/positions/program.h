@@ -12,6 +12,7 @@
 
 #include "framework/fields/console.h"
 #include "framework/fields/field_exit.h"
+#include "framework/files/position_names.h"
 #include "framework/positions/project.h"
 #include "framework/positions/successor.h"
 #include "framework/print/headings.h"
@@ -38,25 +39,16 @@ struct Invocation {
     std::optional<std::string> soleArgument() const;
 };
 
-/// Which of the hand-over files the start-up reads.
-enum class StartMode {
-    Full,
-    Bare,           ///< neither `versv` and `STAPCOM` nor the project's `steuern` and `LPOSN`
-    WithoutProject, ///< only the first two
-};
-
 /// Texts are DOS text without trailing blanks.
 struct ProgramIdentity {
-    std::string code; ///< such as "K.503"
-    std::string title;
+    std::string code;  ///< such as "K.503"
+    std::string title; ///< gives way to the one in `pronamew`
     /// Recorded in `versv`. Without one, the recorded version is taken and the program runs in the lock mode.
     std::string version;
     std::string date;
     std::vector<std::string> relatedCodes; ///< of the positions that the program may open
     /// The program's own file, then for each related code the program that computes its positions.
     std::vector<std::string> programFiles;
-    StartMode mode = StartMode::Full;
-    bool titleFromNameFile = true;
 };
 
 /// What the input of a position tells the start mask and the store.
@@ -99,6 +91,9 @@ public:
     /// Whether the program was started only to print the listing of the position on its command line.
     bool isCommandLinePrint() const;
 
+    /// Names the next picture file of the current position's list. An input listing counts for itself.
+    OutputFile Pofnz();
+
     /// Takes up the project that the path file names now.
     void Inialr_switchProject();
     /// Works in `directory` for the rest of this run, whatever the path file says.
@@ -117,6 +112,7 @@ private:
     BatchValues batch_;
     ProgramState requestedState_ = ProgramState::None;
     Position position_;
+    std::int16_t runCounter_ = 0;
     InputProgress input_;
     Headings headings_;
     PrintStream print_;

@@ -133,6 +133,7 @@ bool dispatch(Program& program) {
     case ProgramState::ChangePosition:
         return changeDialog(program);
     case ProgramState::BatchRun:
+        program.batch().presetSeparateList();
         Stapeiqw(program);
         return false;
     case ProgramState::ShowListing:

@@ -100,7 +100,7 @@ PageFrame frameOf(const ListLocation& location, const Imprint& imprint, const os
         .position =
             joined({position.empty() ? "" : "Pos. " + position, shown(imprint.firstTitle), shown(imprint.secondTitle)}),
         .program =
-            joined({"Vestrix PK", shown(shown(imprint.version).empty() ? imprint.program : headings.windowTitle)}),
+            joined({"Vestrix PK", shown(shown(imprint.version).empty() ? imprint.program : headings.printHeader)}),
         .date = formatted("(I2.2,'.',I2.2,'.',I4)", written.day, written.month, written.year),
     };
     std::ranges::transform(headings.footers, frame.office.begin(), shown);

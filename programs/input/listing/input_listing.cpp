@@ -81,8 +81,7 @@ void listParts(PrintStream& stream, const SolidSection& section, LengthUnit unit
 }
 
 void listPictureOf(Program& program, const SectionInput& input) {
-    Position& position = program.position();
-    const OutputFile file = Pofnz(program.paths(), position.number, position.outputCounter());
+    const OutputFile file = program.Pofnz();
     Plotter& plotter = program.console().plotter();
     if (input.options.isSolid())
         listSectionPicture(program.print(), plotter, input.solid, input.options.lengthUnit(), file);

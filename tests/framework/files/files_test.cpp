@@ -76,6 +76,11 @@ TEST(PathFile, CutsPathsAtFifty) {
     file.Pfadx_writePathRecord(7, std::string(60, 'x'));
     EXPECT_EQ(file.Pfadx_readPathRecord(7), std::string(50, 'x'));
     EXPECT_EQ(file.Pfadx_readPathRecord(8), "");
+
+    std::string damaged = file.write();
+    damaged.replace(6 * 52, 2, "\xFF\x7F").replace(7 * 52, 2, "\xFF\xFF"); // the lengths 32767 and -1
+    EXPECT_EQ(PathFile::parse(damaged).Pfadx_readPathRecord(7), std::string(50, 'x'));
+    EXPECT_EQ(PathFile::parse(damaged).Pfadx_readPathRecord(8), "");
 }
 
 TEST(OutputFiles, CountFrom101AndNeverBecomeAWildcardOrADataFile) {

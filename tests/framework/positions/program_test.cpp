@@ -56,6 +56,16 @@ TEST(StartUp, HeadingsAreCentredAndStayInTheirLines) {
     EXPECT_EQ(Headings::read("AB", "4.50m").printHeader, padded("", 15) + "AB  V4.50m");
 }
 
+TEST(StartUp, AnInputListingNumbersItsPicturesApartFromThePosition) {
+    const test::Installation office;
+    Program program(editor, {});
+    program.position().number = 7;
+    EXPECT_EQ(program.Pofnz().name, "dat0007.101");
+    program.setState(ProgramState::PrintListing);
+    EXPECT_EQ(program.Pofnz().name, "dat0007.102");
+    EXPECT_EQ(program.position().outputCounter(), 1);
+}
+
 TEST(Ending, OnlyOurOwnProgramsStartAndAFailureIsReported) {
     test::Installation office;
     const test::ProgramRun run = office.run([](const Invocation&) {

@@ -281,6 +281,17 @@ Next FormRunner::click(int index, NumberItem item) {
     return next;
 }
 
+NumberItem integerItem(NumberField field, std::int32_t& value, std::function<bool()> shown) {
+    return {.field = std::move(field),
+            .value = [&value] { return static_cast<float>(value); },
+            .commit =
+                [&value](float typed) {
+                    value = static_cast<std::int32_t>(typed);
+                    return Next::forward();
+                },
+            .shown = std::move(shown)};
+}
+
 int Form::add(FormItem item) {
     items.push_back(std::move(item));
     return static_cast<int>(items.size()) - 1;

@@ -54,6 +54,9 @@ struct NumberItem {
     Routes routes{};
 };
 
+/// A field that edits `value` itself, which must outlive the form.
+NumberItem integerItem(NumberField field, std::int32_t& value, std::function<bool()> shown = {});
+
 /// A text field of a form; see `NumberItem`. Texts are DOS bytes, and `commit` gets the field's full length.
 struct TextItem {
     TextField field{};

@@ -58,22 +58,11 @@ void addButtons(Form& form, const CurrentMask& mask, RunChoice& choice) {
                         .down = [&choice, kind] { return choice.mode == runKinds[kind]; }});
 }
 
-NumberItem pageItem(NumberField field, std::int32_t& value, std::function<bool()> shown) {
-    return {.field = std::move(field),
-            .value = [&value] { return static_cast<float>(value); },
-            .commit =
-                [&value](float typed) {
-                    value = static_cast<std::int32_t>(typed);
-                    return Next::forward();
-                },
-            .shown = std::move(shown)};
-}
-
 void addPageFields(Form& form, Console& console, const CurrentMask& mask, RunChoice& choice) {
-    form.add(pageItem({.cell = numberingCell, .format = "I1", .minimum = 0, .maximum = 1, .yesNo = true},
-                      choice.numbered, [&choice] { return choice.asksNumbering(); }));
-    form.add(pageItem({.cell = firstPageCell, .format = "I4", .defaultValue = 1, .minimum = 0}, choice.firstPage,
-                      [&choice] { return choice.asksFirstPage(); }));
+    form.add(integerItem({.cell = numberingCell, .format = "I1", .minimum = 0, .maximum = 1, .yesNo = true},
+                         choice.numbered, [&choice] { return choice.asksNumbering(); }));
+    form.add(integerItem({.cell = firstPageCell, .format = "I4", .defaultValue = 1, .minimum = 0}, choice.firstPage,
+                         [&choice] { return choice.asksFirstPage(); }));
     form.display = [&] {
         Fnw(console, {numberingCell.row, firstColumn}, captionWidth,
             choice.asksNumbering() ? mask.msktxt(NumberingLabel) : "");

@@ -41,6 +41,8 @@ struct FamilyWords {
 /// The values V1 to V28 of a profile in powers of metres; y runs along the flanges, z along the web.
 struct ProfileValues {
     static constexpr int count = 28;
+    /// Below this magnitude a value counts as not given.
+    static constexpr float notGiven = 1e-35F;
 
     float area = 0;                  ///< V1
     float shearAreaY = 0;            ///< V2

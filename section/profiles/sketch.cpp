@@ -16,9 +16,6 @@ using Labels = std::vector<SketchLabel>;
 /// Chords of under 6 degrees for a quarter circle: round even where a tube fills the page.
 constexpr int stepsPerArc = 16;
 
-/// Below this magnitude a library value counts as not given.
-constexpr double notGiven = 1e-35;
-
 /// A toe radius up to this is too small to be labelled.
 constexpr double leastRadius = 1e-4;
 
@@ -121,7 +118,9 @@ void Masli1(Plotter& plotter, const SketchLabel& label) {
 
 double principalAxisAngle(const ProfileValues& values) {
     const double difference = double{values.momentZ} - values.momentY;
-    return std::abs(difference) < notGiven ? 45 : toDegrees(std::atan(2 * values.productMoment / difference) / 2);
+    return std::abs(difference) < ProfileValues::notGiven
+               ? 45
+               : toDegrees(std::atan(2 * values.productMoment / difference) / 2);
 }
 
 void showProfileValues(Console& console, const ChosenProfile& profile) {
@@ -133,7 +132,7 @@ void showProfileValues(Console& console, const ChosenProfile& profile) {
     int row = 8;
     for (int number = productMoment; number <= lastSlope; ++number) {
         const double value = profile.values.at(number);
-        if (std::abs(value) < notGiven)
+        if (std::abs(value) < ProfileValues::notGiven)
             continue;
         const int line = number == channelWidth && profile.kind() == ShapeKind::Channel ? 14 : number - 8;
         if (number == productMoment)

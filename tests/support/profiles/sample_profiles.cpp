@@ -39,6 +39,13 @@ ProfileLibrary sampleLibrary() {
         7};
 }
 
+ProfileValues completeValues(float value) {
+    ProfileValues values;
+    for (int number = 1; number <= ProfileValues::count; ++number)
+        values.at(number) = value;
+    return values;
+}
+
 ThinElement sampleProfile(ShapeKind kind, float y, float z, float angle) {
     const ProfileDirectory directory(sampleLibrary());
     const int number = static_cast<int>(kind);

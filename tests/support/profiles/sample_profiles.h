@@ -9,6 +9,9 @@ namespace vx::test {
 /// Z100. Family 8 is an empty family of channels.
 ProfileLibrary sampleLibrary();
 
+/// Values that satisfy every shape kind: V1 to V28 are all `value`.
+ProfileValues completeValues(float value = 0.01F);
+
 /// The last profile of the sample family of that kind, at a place in metres and turned by degrees.
 ThinElement sampleProfile(ShapeKind kind, float y = 0, float z = 0, float angle = 0);
 

@@ -1,0 +1,43 @@
+// A journey through the masks of the stress input.
+#include "tests/programs/input/program/journey.h"
+
+namespace vx::test {
+namespace {
+
+using Stresses = Journey;
+
+TEST_F(Stresses, AreTypedAndClickedFollowTheirPartsAndSurviveStoring) {
+    // A square metre of concrete with four ribs below it.
+    create("P1").keys("{Alt+m}{Alt+j}").keys(leaveFields);
+    fill({"Rippen", "2", "100", "100", "", "0", "0", ""});
+    for (const char* y : {"0", "25", "50", "75"})
+        fill({"2", "20", "20", "", y, "100", ""});
+    user.keys(leaveFields).expect("Lastfälle");
+    fill({"0", "0", "0", "0", "0"});
+    told("alle Schnittgrößen 0");
+    fill({"-100", "250", "0", "0", "80"}).keys(leaveFields).expect("Spannungspunkte");
+    fill({"2", "10", "120", "3", "35", "120", "5", "85", "120"}).keys(leaveFields).expect("Schnitte");
+    fill({"3", "J", "5", "N", "85", "110", "200", "0"}).keys(leaveFields).expect("Ausgabe").keys("{PgDn}");
+
+    change("P1").keys("2").click(9, 8).keys("{Alt+s}").keys(leaveFields).expect("250.00").keys(leaveFields);
+    user.expect("2    4     85.00  120.00").click("Punkte mit Maus").click(10, 50).click("Alle Punkte");
+    told("übrigen Punkte").click("Punkte mit Maus").keys(leaveFields).keys(leaveFields).keys("{PgDn}4");
+    play();
+
+    const StressInput stress = stored().stress;
+    EXPECT_THAT(stress.loadCases, testing::ElementsAre(LoadCase{.normalForce = -100, .shearZ = 80, .momentY = 250}));
+    EXPECT_THAT(stress.cutLines, testing::ElementsAre(CutLine{4, CutKind::AtPoint, {0.85F, 1.1F}, 200}));
+    ASSERT_EQ(stress.points.size(), 20U);
+    EXPECT_EQ(stress.points[0], (StressPoint{2, {0.1F, 1.2F}}));
+    EXPECT_EQ(stress.points[1], (StressPoint{4, {0.85F, 1.2F}}));
+    EXPECT_EQ(stress.points[2], (StressPoint{1, {0, 0}}));
+
+    const std::string bytes = os::readFile(inputFile());
+    change("P1").keys("2").keys(leaveFields).keys(leaveFields).expect("Spannungspunkte").keys("{Enter*60}{PgDn}");
+    user.expect("200.0").keys(leaveFields).keys("{PgDn}4");
+    play();
+    EXPECT_EQ(os::readFile(inputFile()), bytes);
+}
+
+} // namespace
+} // namespace vx::test

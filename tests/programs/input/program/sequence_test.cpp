@@ -65,10 +65,10 @@ TEST_F(Sequence, F11SavesAReadableRecordInTheMiddleOfAWindow) {
 
 TEST_F(Sequence, AFailedStoreKeepsTheInputForAnotherTry) {
     add("P1", sampleInput("TRAEGER"));
-    change("P1").then([&] { setReadOnly(inputFile()); }).keys("3{Alt+e}{PgDn}4").expect("Position ändern").then([&] {
+    change("P1").then([&] { makeReadOnly(inputFile()); }).keys("3{Alt+e}{PgDn}4").expect("Position ändern").then([&] {
         EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("dat0001.001")));
         EXPECT_TRUE(stored().options.isOn(Option::InputPicture));
-        setReadOnly(inputFile(), false);
+        std::filesystem::permissions(os::hostPath(inputFile()), std::filesystem::perms::owner_all);
     });
     user.keys("{Enter}");
     play();

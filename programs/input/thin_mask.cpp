@@ -126,7 +126,7 @@ void ThinMask::Qs_m2bze_kindButtons() {
 }
 
 void ThinMask::Qs_m2bze_draw() {
-    clearPanel(console_, {4, 3}, {21, 60});
+    clearPanel(console_, {4, 3}, {22, 60});
     drawThinPicture(console_.plotter(), Winini(3, 20, 4, 4, ViewportKind::Mask), section_.elements());
 }
 

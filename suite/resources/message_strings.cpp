@@ -6,7 +6,7 @@ namespace {
 
 constexpr vx::StringResource strings[] = {{vx::positionLockedText,
                                            "Diese Position wird gerade von einem anderen Benutzer bearbeitet.\n"
-                                           "Bitte versuchen Sie es später noch einmal."},
+                                           "Solange lässt sie sich weder speichern noch berechnen."},
                                           {vx::positionLockedCaption, "Position gesperrt"}};
 
 } // namespace

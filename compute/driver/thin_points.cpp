@@ -8,14 +8,6 @@ namespace {
 
 using kernel::tolerance;
 
-Point startOf(const resultPlate& plate) {
-    return {plate.y0, plate.z0};
-}
-
-Point endOf(const resultPlate& plate) {
-    return {plate.y1, plate.z1};
-}
-
 /// How far `point` lies outside the plate's rectangle, which is widened by a fifth; 0 on the plate.
 double distanceFromPlate(Point point, const resultPlate& plate) {
     const Point foot = kernel::perpendicularFoot(startOf(plate), endOf(plate), point);

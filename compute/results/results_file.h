@@ -76,6 +76,14 @@ struct sectionResults {
     bool failed() const { return error.code1 != 0; }
 };
 
+/// The two ends of a plate's centre line.
+inline Point startOf(const resultPlate& plate) {
+    return {plate.y0, plate.z0};
+}
+inline Point endOf(const resultPlate& plate) {
+    return {plate.y1, plate.z1};
+}
+
 /// Whether a plate has a thickness. The others only connect plates.
 bool hasMaterial(const resultPlate& plate);
 

@@ -11,6 +11,8 @@ namespace {
 
 /// The plot units that a number of two and a half characters takes.
 constexpr double numberWidth = 6.35;
+/// The least space between two numbers.
+constexpr double numberGap = 2;
 
 /// The distances between the distinct coordinates, from the smallest on, in plot units.
 std::vector<double> segments(std::vector<double> coordinates, double scale) {
@@ -27,7 +29,7 @@ std::vector<double> segments(std::vector<double> coordinates, double scale) {
 /// Numbers stand in the middle of their segments; two that run together would read as one.
 bool numbersCollide(double first, double second, double factor, int decimals) {
     const auto width = [&](double length) { return dimensionTextWidth(length * factor, decimals); };
-    return width(first) + width(second) > first + second;
+    return (width(first) + width(second)) / 2 + numberGap > (first + second) / 2;
 }
 
 bool isCrowded(const std::vector<double>& lengths, double factor, int decimals) {

@@ -113,10 +113,10 @@ QList<qreal> dashPatternOf(std::uint16_t mask, double penWidth) {
 }
 
 QPen penOf(const PlotStyle& style, double leastWidth) {
-    // Light grey and white are backgrounds on the screen, and would vanish on paper.
-    const bool pale = style.colour == 7 || style.colour == 15;
+    // White would vanish on paper.
+    const bool white = style.colour == 15;
     const double width = std::max(penMillimetres(style.pen), leastWidth);
-    QPen pen(QColor(static_cast<QRgb>(window::standardColour(pale ? 0 : style.colour))), width * unitsPerMillimetre,
+    QPen pen(QColor(static_cast<QRgb>(window::standardColour(white ? 0 : style.colour))), width * unitsPerMillimetre,
              Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (const QList<qreal> dashes = dashPatternOf(dashMask(style.lineType), width); dashes.size() > 1)
         pen.setDashPattern(dashes);

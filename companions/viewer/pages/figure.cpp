@@ -17,6 +17,8 @@ constexpr double largestScale = 0.95;
 constexpr double growth = 1.5;
 /// Leaves room for a heading on the same page.
 constexpr int mostRows = paper::bodyRows * 2 / 3;
+/// Two pictures of this height, each with its heading, share a page; none grows beyond it.
+constexpr int halfPageRows = paper::bodyRows / 2 - 3;
 constexpr double padding = 1.5;
 
 /// Diagrams and scale bars overhang a picture's window. A smaller picture is better than a cut one, within reason.
@@ -49,7 +51,8 @@ bool coincide(PlotPoint a, PlotPoint b) {
 Figure makeFigure(const Metafile& metafile, const StrokeFont& font, int rows) {
     const std::vector<PlotLine> lines = visibleLines(metafile, font);
     const PlotBox ink = extentOf(lines);
-    const double allowedRows = std::clamp<double>(std::floor(rows * growth), 2, mostRows);
+    const double grownRows = std::min<double>(std::floor(rows * growth), std::max(rows, halfPageRows));
+    const double allowedRows = std::clamp<double>(grownRows, 2, mostRows);
     const double room = allowedRows * paper::rowHeight - 2 * padding;
     const double scale = 1 / std::max({1 / largestScale, ink.width() / paper::bodyWidth, ink.height() / room});
 

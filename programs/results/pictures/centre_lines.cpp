@@ -22,8 +22,8 @@ std::vector<resultPlate> centredPlates(const kernel::SectionResult& section) {
 Box Sxva_plateBox(std::span<const resultPlate> plates) {
     Box box;
     for (const resultPlate& plate : plates) {
-        box.include(startOf(plate));
-        box.include(endOf(plate));
+        box.include(compute::startOf(plate));
+        box.include(compute::endOf(plate));
     }
     const Point margin = 0.2 * Point{std::max(box.width(), box.height()), box.height()};
     return {box.min - margin, box.max + margin};

@@ -1,18 +1,9 @@
 // The centre-line model of a thin-walled section, as its pictures need it.
 #pragma once
 
-#include "base/geometry.h"
-#include "kernel/section.h"
+#include "compute/results/results_file.h"
 
 namespace vx {
-
-inline Point startOf(const resultPlate& plate) {
-    return {plate.y0, plate.z0};
-}
-
-inline Point endOf(const resultPlate& plate) {
-    return {plate.y1, plate.z1};
-}
 
 /// What takes the coordinates of plates and stress points to the centroid: without a tree of plates the computation
 /// leaves them in the input's axes.

@@ -6,6 +6,8 @@
 namespace vx {
 namespace {
 
+using compute::endOf;
+using compute::startOf;
 using Plates = std::vector<resultPlate>;
 
 constexpr PictureSize pictureSize{0, 25, 27};
@@ -138,48 +140,48 @@ private:
     double stripWidth_;
 };
 
+/// The diagrams of a quantity and of its static moment.
+std::vector<Diagram> diagramsOf(const PlateDiagrams& diagrams, const Quantity& quantity, LengthUnit unit) {
+    // Across a single plate, what is left of a coordinate is rounding.
+    const double weight = &quantity == &warping || diagrams.greatestAtEnds(quantity) >= realTolerance ? 1 : 0;
+    const auto value = [&](const resultPlate& plate, double share) {
+        return weight * quantity.sign * valueAt(quantity, plate, share);
+    };
+    const auto moment = [&](const resultPlate& plate, double share) { return weight * momentAt(quantity, plate, share); };
+    const double factor = lengthFactor(unit);
+    return {diagrams.strips({value, lowerSide}, diagrams.size() / 5, std::pow(factor, quantity.power)),
+            diagrams.strips({moment, rightOfFlow}, diagrams.size() / 4, std::pow(factor, quantity.power + 2))};
+}
+
+/// The shear centre is rounded to 0.1 mm, which lends a trace of warping even to two plates that form an L.
+bool warps(const PlateDiagrams& diagrams) {
+    constexpr double shearCentreRounding = 1e-4;
+    const double span = diagrams.greatestAtEnds(quantities[0]) + diagrams.greatestAtEnds(quantities[1]);
+    return diagrams.greatestAtEnds(warping) > shearCentreRounding * span;
+}
+
 } // namespace
 
 void Sxva_du(const PictureOutput& output, const SectionInput& input, const compute::sectionResults& results) {
-    // The shear centre is rounded to 0.1 mm, which lends even an angle or a T a trace of warping.
-    constexpr double shearCentreRounding = 1e-4;
     const kernel::SectionResult& section = *results.thin;
     if (section.plates.empty())
         return;
     const CurrentMask mask = loadMask("dunqsaus.msk", 23);
     const PlateDiagrams diagrams(section);
     const LengthUnit unit = input.options.lengthUnit();
-    const double span = diagrams.greatestAtEnds(quantities[0]) + diagrams.greatestAtEnds(quantities[1]);
+    resultPicture picture{.headingKind = HeadingKind::Record, .size = pictureSize, .layout = diagrams.layout()};
 
     for (int index = 0; const Quantity& quantity : quantities) {
-        const double greatest = diagrams.greatestAtEnds(quantity);
-        if (&quantity == &warping && greatest <= shearCentreRounding * span)
+        if (&quantity == &warping && !warps(diagrams))
             break;
         showProgress(output, mask, actionLine, firstDetailLine + index);
-
-        // What is left of a coordinate along which the section has no extent is rounding.
-        const double weight = &quantity == &warping || greatest >= realTolerance ? 1 : 0;
-        const Course values{[&](const resultPlate& plate, double share) {
-                                return weight * quantity.sign * valueAt(quantity, plate, share);
-                            },
-                            lowerSide};
-        const Course moments{
-            [&](const resultPlate& plate, double share) { return weight * momentAt(quantity, plate, share); },
-            rightOfFlow};
-        const double factor = lengthFactor(unit);
-        Diagram left = diagrams.strips(values, diagrams.size() / 5, std::pow(factor, quantity.power));
-        Diagram right = diagrams.strips(moments, diagrams.size() / 4, std::pow(factor, quantity.power + 2));
+        picture.heading = mask.msktxt(3 * index++ + static_cast<int>(unit)).substr(0, quantity.headingLength);
+        picture.diagrams = diagramsOf(diagrams, quantity, unit);
         if (compute::lacksShearFlow(section)) {
-            right = diagrams.platesAlone();
-            right.remark = trimRight(mask.msktxt(notComputedLine));
+            picture.diagrams.back() = diagrams.platesAlone();
+            picture.diagrams.back().remark = trimRight(mask.msktxt(notComputedLine));
         }
-        printPicture(output,
-                     {.heading = mask.msktxt(3 * index + static_cast<int>(unit)).substr(0, quantity.headingLength),
-                      .headingKind = HeadingKind::Record,
-                      .size = pictureSize,
-                      .layout = diagrams.layout(),
-                      .diagrams = {std::move(left), std::move(right)}});
-        ++index;
+        printPicture(output, picture);
     }
 }
 

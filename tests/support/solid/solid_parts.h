@@ -7,16 +7,16 @@
 
 namespace vx::test {
 
-inline SolidPart rectanglePart(StoredPoint at, float width, float height, Material material = Material::Concrete) {
+inline SolidPart rectanglePart(StoredPoint at, float width, float height, vx::Material material = vx::Material::Concrete) {
     return {.shape = SolidShape::Rectangle, .insertion = at, .material = material, .dimensions = {height, width}};
 }
 
-inline SolidPart circlePart(StoredPoint centre, float diameter, Material material) {
+inline SolidPart circlePart(StoredPoint centre, float diameter, vx::Material material) {
     return {.shape = SolidShape::Circle, .insertion = centre, .material = material, .dimensions = {diameter}};
 }
 
 inline SolidPart ringPart(StoredPoint centre, float outer, float inner) {
-    return {.shape = SolidShape::Ring, .insertion = centre, .material = Material::Tendon, .dimensions = {outer, inner}};
+    return {.shape = SolidShape::Ring, .insertion = centre, .material = vx::Material::Tendon, .dimensions = {outer, inner}};
 }
 
 /// A sound concrete part of every shape, by type code. No two dimensions of a part are equal.

@@ -147,7 +147,9 @@ std::vector<Diagram> diagramsOf(const PlateDiagrams& diagrams, const Quantity& q
     const auto value = [&](const resultPlate& plate, double share) {
         return weight * quantity.sign * valueAt(quantity, plate, share);
     };
-    const auto moment = [&](const resultPlate& plate, double share) { return weight * momentAt(quantity, plate, share); };
+    const auto moment = [&](const resultPlate& plate, double share) {
+        return weight * momentAt(quantity, plate, share);
+    };
     const double factor = lengthFactor(unit);
     return {diagrams.strips({value, lowerSide}, diagrams.size() / 5, std::pow(factor, quantity.power)),
             diagrams.strips({moment, rightOfFlow}, diagrams.size() / 4, std::pow(factor, quantity.power + 2))};

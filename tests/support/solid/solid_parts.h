@@ -7,7 +7,8 @@
 
 namespace vx::test {
 
-inline SolidPart rectanglePart(StoredPoint at, float width, float height, vx::Material material = vx::Material::Concrete) {
+inline SolidPart rectanglePart(StoredPoint at, float width, float height,
+                               vx::Material material = vx::Material::Concrete) {
     return {.shape = SolidShape::Rectangle, .insertion = at, .material = material, .dimensions = {height, width}};
 }
 
@@ -16,7 +17,8 @@ inline SolidPart circlePart(StoredPoint centre, float diameter, vx::Material mat
 }
 
 inline SolidPart ringPart(StoredPoint centre, float outer, float inner) {
-    return {.shape = SolidShape::Ring, .insertion = centre, .material = vx::Material::Tendon, .dimensions = {outer, inner}};
+    return {
+        .shape = SolidShape::Ring, .insertion = centre, .material = vx::Material::Tendon, .dimensions = {outer, inner}};
 }
 
 /// A sound concrete part of every shape, by type code. No two dimensions of a part are equal.

@@ -129,8 +129,7 @@ struct ResultPictures : testing::Test {
 
 /// Web 300 x 10 between the centre lines of two flanges 200 x 10.
 std::vector<std::string> iSection() {
-    return {platePart({0, -0.15}, 0.2, 0.01, 0), platePart({}, 0.29, 0.01, 90),
-            platePart({0, 0.15}, 0.2, 0.01, 0)};
+    return {platePart({0, -0.15}, 0.2, 0.01, 0), platePart({}, 0.29, 0.01, 90), platePart({0, 0.15}, 0.2, 0.01, 0)};
 }
 
 const SolidPart beam = test::rectanglePart({0, 0}, 0.3F, 0.5F);
@@ -161,7 +160,8 @@ TEST_F(ResultPictures, EachPictureGetsItsHeadingAndItsControlRecords) {
     ASSERT_THAT(print.records(), SizeIs(27));
     EXPECT_EQ(print.records()[19], PrintRecord(ControlRecord{KeepTogether, 27}));
     EXPECT_EQ(print.records()[20],
-              PrintRecord(ControlRecord{Heading, 0, padded(toDos("Wölbordinate w [mm²] und Wölbflächenmoment Sw [mm4]"), 59)}));
+              PrintRecord(
+                  ControlRecord{Heading, 0, padded(toDos("Wölbordinate w [mm²] und Wölbflächenmoment Sw [mm4]"), 59)}));
 }
 
 TEST_F(ResultPictures, WithoutLoadCasesOnlyThePlatesAreDrawn) {

@@ -2,6 +2,7 @@
 #include "base/small_numbers.h"
 #include "programs/results/pictures/centre_lines.h"
 #include "programs/results/pictures/picture_frame.h"
+#include "section/thinwall/listing.h"
 
 namespace vx {
 namespace {
@@ -12,6 +13,7 @@ using Plates = std::vector<resultPlate>;
 
 constexpr PictureSize pictureSize{0, 25, 27};
 
+constexpr int picturesMask = 23;
 // Lines of the mask: three headings for each picture, one for each length unit; then these.
 constexpr int actionLine = 10;
 constexpr int firstDetailLine = 11;
@@ -168,7 +170,7 @@ void Sxva_du(const PictureOutput& output, const SectionInput& input, const compu
     const kernel::SectionResult& section = *results.thin;
     if (section.plates.empty())
         return;
-    const CurrentMask mask = loadMask("dunqsaus.msk", 23);
+    const CurrentMask mask = loadMask(thinListMasks, picturesMask);
     const PlateDiagrams diagrams(section);
     const LengthUnit unit = input.options.lengthUnit();
     resultPicture picture{.headingKind = HeadingKind::Record, .size = pictureSize, .layout = diagrams.layout()};

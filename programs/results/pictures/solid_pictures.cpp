@@ -1,6 +1,7 @@
 // The pictures of a solid section: static moments, normal stresses and shear stresses.
 #include "base/format.h"
 #include "base/small_numbers.h"
+#include "programs/input/listing/input_listing.h"
 #include "programs/results/pictures/point_grid.h"
 #include "programs/results/pictures/stress_pictures.h"
 
@@ -142,6 +143,7 @@ private:
 } // namespace
 
 void Sxva_diz(const PictureOutput& output, const SectionInput& input, const compute::sectionResults& results) {
+    constexpr int momentsMask = 62;
     constexpr int actionLine = 4;
     constexpr int detailLine = 5;
     if (!hasStresses(results))
@@ -150,7 +152,7 @@ void Sxva_diz(const PictureOutput& output, const SectionInput& input, const comp
     const std::vector<GridSegment> grid = gridSegments(*results.stresses, input.solid, overlay.centroid);
     if (grid.empty())
         return;
-    const CurrentMask mask = loadMask("sxvaus.msk", 62);
+    const CurrentMask mask = loadMask(listMaskFile, momentsMask);
     showProgress(output, mask, actionLine, detailLine);
 
     const Box box = withMargin(overlay.extent());

@@ -2,10 +2,17 @@
 #include "programs/results/pictures/stress_pictures.h"
 
 #include "base/format.h"
+#include "programs/input/listing/input_listing.h"
 
 namespace vx {
+namespace {
 
-StressTexts::StressTexts(const PictureOutput& output, StressText detail) : mask_(loadMask("sxvaus.msk", 65)) {
+constexpr int stressPicturesMask = 65;
+
+} // namespace
+
+StressTexts::StressTexts(const PictureOutput& output, StressText detail)
+    : mask_(loadMask(listMaskFile, stressPicturesMask)) {
     showProgress(output, mask_, static_cast<int>(StressText::Action), static_cast<int>(detail));
 }
 

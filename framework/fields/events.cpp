@@ -31,8 +31,9 @@ std::optional<ShellEvent> takeMouse(Screen& screen, const ShellEvent& event) {
 std::optional<ShellEvent> take(Console& console, const ShellEvent& event) {
     switch (event.kind) {
     case EventKind::Save:
-        if (const auto& save = console.shell().hooks().save)
-            save();
+        for (const auto& save : {console.shell().hooks().save, console.shell().hooks().saveBindings})
+            if (save)
+                save();
         return std::nullopt;
     case EventKind::ProjectSwitched:
         console.noteProjectSwitch();

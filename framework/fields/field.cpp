@@ -66,7 +66,7 @@ void show(Screen& screen, const LineSetup& line, Ink ink) {
 std::optional<float> acceptedValue(const NumberField& field, const LineSetup& line, const LineResult& result) {
     if (result.wantsDefault)
         return field.defaultValue;
-    if (line.list.takesMarks() || result.binding)
+    if (line.list.takesMarks())
         return field.value;
     const auto value =
         line.number->read(result.entry ? line.number->show(line.list.entries[*result.entry].value) : result.text);
@@ -90,6 +90,22 @@ std::optional<std::string> acceptedText(const TextField& field, const LineResult
         return std::nullopt;
     return text;
 }
+
+/// While it lives, Ctrl+L runs the dialog of the field's own binding, if it has one.
+class BindingScope {
+public:
+    BindingScope(Shell& shell, LoadBinding* binding) : hook_(shell.hooks().loadTransfer), outer_(hook_) {
+        if (binding)
+            hook_ = [binding] { return binding->choose(); };
+    }
+    BindingScope(const BindingScope&) = delete;
+    BindingScope& operator=(const BindingScope&) = delete;
+    ~BindingScope() { hook_.swap(outer_); }
+
+private:
+    decltype(ShellHooks::loadTransfer)& hook_;
+    decltype(ShellHooks::loadTransfer) outer_;
+};
 
 } // namespace
 
@@ -124,6 +140,7 @@ FieldResult<float> Numein(Console& console, const NumberField& field) {
         return {FieldExit::Down, field.value};
     }
 
+    const BindingScope scope(console.shell(), field.binding);
     LineSetup line = lineOf(field);
     for (;;) {
         const LineResult result = Strinp(console, line);

@@ -9,6 +9,7 @@
 #include "framework/screen/frames.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vx {
 namespace {
@@ -46,6 +47,7 @@ private:
     Decision mouse(const MouseState& mouse);
     Decision type(char character);
     Decision paste(std::string text);
+    Decision transfer(TransferredValue choice);
     Decision enter();
     Decision take(int entry, bool byKey);
     Decision jump(Jump target, FieldExit exit);
@@ -112,9 +114,8 @@ Decision LineEditor::Lmchkz(const ShellEvent& event) {
     case EventKind::Paste:
         return paste(event.text);
     case EventKind::LiveLink:
-        return LineResult{.text = setup_.text, .binding = BindingKind::LiveLink};
     case EventKind::FrozenCopy:
-        return LineResult{.text = setup_.text, .binding = BindingKind::FrozenCopy};
+        return transfer(event.transfer);
     case EventKind::ProjectSwitched:
         return ending(FieldExit::Escape);
     default:
@@ -233,6 +234,13 @@ Decision LineEditor::paste(std::string text) {
         text, [](unsigned char character) { return character < ' '; }, ' ');
     line_.assign(setup_.number ? setup_.number->paste(text).value_or(line_.text()) : text);
     return ending(FieldExit::Enter);
+}
+
+/// The value is checked as if it had been typed.
+Decision LineEditor::transfer(TransferredValue choice) {
+    if (!setup_.number || setup_.yesNo || !takesText() || std::abs(choice.value) > numberLimit)
+        return refuse();
+    return LineResult{.text = setup_.number->show(static_cast<float>(choice.value)), .binding = choice.kind};
 }
 
 Decision LineEditor::enter() {

@@ -1,12 +1,12 @@
 // What a numeric field needs to know of a binding of its value to another position's support reaction.
 #pragma once
 
+#include "framework/shell/shell_event.h"
+
+#include <optional>
 #include <string>
 
 namespace vx {
-
-/// A live link follows the source position; a frozen copy keeps the value it took.
-enum class BindingKind { LiveLink, FrozenCopy };
 
 /// The binding of one field. While it has an id, the field is a button with that number instead of a value.
 class LoadBinding {
@@ -17,7 +17,9 @@ public:
     virtual int id() const = 0;
     /// The button was clicked: shows the binding, which the user may change or delete.
     virtual void inspect() = 0;
-    /// The load-transfer dialog was confirmed while the field had the cursor.
+    /// Runs the load-transfer dialog for this field.
+    virtual std::optional<TransferredValue> choose() = 0;
+    /// The field has accepted the value that `choose` gave.
     virtual void bind(BindingKind kind) = 0;
 };
 

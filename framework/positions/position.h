@@ -21,7 +21,7 @@ constexpr int loadList = 7;
 constexpr int results = 8;
 constexpr int kept = 15; ///< survives a store without being flagged
 constexpr int loadBindings = 16;
-constexpr int oldLoadBindings = 17;
+constexpr int reactions = 17;
 } // namespace fileKind
 
 /// Whether the position list knows the position. Until it does, the number is only a proposal.

@@ -77,6 +77,20 @@ void Program::useProject(std::string_view directory) {
     openProject();
 }
 
+void Program::Loadbind_positionFile(BindingAccess access) {
+    BindingTable& table = loadTransfer_.table();
+    const bool listed = position_.number != 0 && position_.origin == PositionOrigin::Listed;
+    const bool writes = access == BindingAccess::WriteAndKeep || access == BindingAccess::WriteAndRelease;
+    try {
+        if (listed && !(writes && project_->isHeldByOther(position_)))
+            return table.Loadbind_file(access, project_->positionFile(position_.number, fileKind::loadBindings));
+    } catch (const os::FileError& error) {
+        window::showMessage({"Fehler", error.what(), window::MessageIcon::Error});
+    }
+    if (access == BindingAccess::WriteAndRelease || access == BindingAccess::Release)
+        table.lw_ausg_release();
+}
+
 void Program::exchangeVersion() {
     const std::string path = paths_.fullName(PathGroup::Batch, programVersionFile);
     const int record = programRecordNumber(identity_.code);
@@ -127,6 +141,8 @@ void Program::openWindow() {
     if (!lockMode_)
         for (const MenuCommand item : {MenuCommand::Help, MenuCommand::Copy, MenuCommand::Paste})
             shell_->menufont_enableMenuItem(false, item);
+    shell_->hooks().saveBindings = [this] { Loadbind_positionFile(BindingAccess::WriteAndKeep); };
+    shell_->hooks().loadTransfer = [this] { return loadTransfer_.choose(); };
     shell_->hooks().currentProject = [this](bool switchAllowed) {
         return currentProjectProc(project_->directory(), switchAllowed);
     };

@@ -13,6 +13,7 @@
 #include "framework/fields/console.h"
 #include "framework/fields/field_exit.h"
 #include "framework/files/position_names.h"
+#include "framework/loadbind/load_transfer.h"
 #include "framework/positions/project.h"
 #include "framework/positions/successor.h"
 #include "framework/print/headings.h"
@@ -81,6 +82,10 @@ public:
     Project& project() { return *project_; }
     Position& position() { return position_; }
     InputProgress& input() { return input_; }
+    LoadTransfer& loadTransfer() { return loadTransfer_; }
+    /// Reads, writes or releases the current position's load bindings. The file of a position that is not listed yet,
+    /// or that another user holds, is left alone.
+    void Loadbind_positionFile(BindingAccess access);
 
     /// `STAPCOM` as it was read at the start, with the program's changes.
     BatchValues& batch() { return batch_; }
@@ -119,6 +124,7 @@ private:
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<Console> console_;
     std::optional<Project> project_;
+    LoadTransfer loadTransfer_{[this] { return project_->directory(); }};
 };
 
 /// A program's record in `pronamew`.

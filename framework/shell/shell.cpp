@@ -55,11 +55,12 @@ void startCalculator() {
                              window::MessageIcon::Information});
 }
 
-std::optional<ShellEvent> eventFor(LoadTransferChoice choice) {
-    if (choice == LoadTransferChoice::Cancelled)
+std::optional<ShellEvent> eventFor(std::optional<TransferredValue> choice) {
+    if (!choice)
         return std::nullopt;
-    return ShellEvent{choice == LoadTransferChoice::LiveLink ? EventKind::LiveLink : EventKind::FrozenCopy,
-                      scan::confirm};
+    return ShellEvent{.kind = choice->kind == BindingKind::LiveLink ? EventKind::LiveLink : EventKind::FrozenCopy,
+                      .scan = scan::confirm,
+                      .transfer = *choice};
 }
 
 MouseButtons buttonsOf(MouseAction action) {

@@ -31,16 +31,16 @@ struct ShellSetup {
     std::optional<std::string> batchPrintPosition{};
 };
 
-enum class LoadTransferChoice { Cancelled, LiveLink, FrozenCopy };
-
 /// What the layers above lend to the shell. A menu command whose hook is empty does nothing.
 struct ShellHooks {
     /// The intermediate save. The event reader calls it on `EventKind::Save`; the shell only keeps it.
     std::function<void()> save;
+    /// Writes the position's load bindings; called after `save`.
+    std::function<void()> saveBindings;
     /// Runs the current-project dialog (F12). Returns true when it switched the project.
     std::function<bool(bool switchAllowed)> currentProject;
-    /// Runs the load-transfer dialog (Ctrl+L).
-    std::function<LoadTransferChoice()> loadTransfer;
+    /// Runs the load-transfer dialog (Ctrl+L). Returns nothing when it was cancelled.
+    std::function<std::optional<TransferredValue>()> loadTransfer;
 };
 
 /// Motion since a known position, and the button that is down (never `Moved`).

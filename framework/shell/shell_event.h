@@ -63,6 +63,15 @@ struct MouseState {
     bool isClick() const { return buttons == MouseButtons::Right || (buttons == MouseButtons::Left && !dragging); }
 };
 
+/// A live link follows the source position; a frozen copy keeps the value it took.
+enum class BindingKind { LiveLink, FrozenCopy };
+
+/// What the user confirmed in the load-transfer dialog.
+struct TransferredValue {
+    BindingKind kind = BindingKind::LiveLink;
+    double value = 0;
+};
+
 struct ShellEvent {
     EventKind kind = EventKind::Clock;
     int scan = 0;
@@ -72,6 +81,8 @@ struct ShellEvent {
     std::string text{};
     /// Set for `EventKind::Mouse`.
     MouseState mouse{};
+    /// Set for `EventKind::LiveLink` and `EventKind::FrozenCopy`.
+    TransferredValue transfer{};
 
     bool isKey() const { return kind == EventKind::Character || kind == EventKind::Alt || kind == EventKind::Extended; }
 };

@@ -83,7 +83,7 @@ void createPosition(Program& program, const NewName& target) {
 
     const Project& project = program.project();
     os::writeFile(project.workFile(fileKind::description), Description{}.write());
-    for (const int kind : {fileKind::loadBindings, fileKind::oldLoadBindings})
+    for (const int kind : {fileKind::loadBindings, fileKind::reactions})
         os::removeFiles(project.workFile(kind));
     Plsir(program, currentHeader(program));
 }
@@ -92,8 +92,11 @@ void finishInput(Program& program) {
     const InputProgress& input = program.input();
     const auto& save = program.shell().hooks().save;
     if (input.result == FieldExit::Escape && input.mask >= 1 && save &&
-        !program.project().isHeldByOther(program.position()) && askTemporarySave())
+        !program.project().isHeldByOther(program.position()) && askTemporarySave()) {
         save();
+        program.Loadbind_positionFile(BindingAccess::WriteAndRelease);
+    }
+    program.loadTransfer().table().lw_ausg_release();
     program.project().release();
 }
 

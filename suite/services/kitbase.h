@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include "suite/services/load_lists.h"
 #include "suite/services/locking.h"
 #include "suite/services/strokes.h"
 

@@ -87,10 +87,10 @@ TEST_F(ThreeFields, ABoundFieldIsAButton) {
         int number = 0;
         int id() const override { return number; }
         void inspect() override { number = 0; }
+        std::optional<TransferredValue> choose() override { return TransferredValue{BindingKind::FrozenCopy, 2}; }
         void bind(BindingKind kind) override { number = kind == BindingKind::LiveLink ? 12 : -3; }
     } binding;
     field(1).field.binding = &binding;
-    shell.hooks().loadTransfer = [] { return LoadTransferChoice::FrozenCopy; };
     shell.menufont_enableMenuItem(true, MenuCommand::LoadTransfer);
     user.keys("{Down}{Ctrl+l}").then(textAt(4, 10, " Ü3")).keys("{Up}").then(cursorAt(3, 10));
     user.click(4, 11).then(cursorAt(4, 10)).then(textAt(4, 10, "  2")).keys("{Esc}");

@@ -67,7 +67,7 @@ TEST_F(ShellTest, OnlyTheCursorBlockRepeats) {
 TEST_F(ShellTest, GreyedItemsStopTheirShortcutsExceptTheProjectDialog) {
     std::vector<bool> switchAllowed;
     shell.hooks().currentProject = [&](bool allowed) { return switchAllowed.emplace_back(allowed); };
-    shell.hooks().loadTransfer = [] { return LoadTransferChoice::FrozenCopy; };
+    shell.hooks().loadTransfer = [] { return TransferredValue{BindingKind::FrozenCopy}; };
     for (const MenuCommand item : {MenuCommand::Save, MenuCommand::LoadTransfer, MenuCommand::CurrentProject})
         shell.menufont_enableMenuItem(false, item);
     user.keys("{F11}{Ctrl+l}{F12}");

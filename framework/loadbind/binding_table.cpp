@@ -1,0 +1,143 @@
+// The load bindings of the current position, and their way through libBindlink.
+#include "framework/loadbind/binding_table.h"
+
+#include "base/code_page.h"
+#include "base/text.h"
+#include "platform/window/window.h"
+
+#include <algorithm>
+
+namespace vx {
+namespace {
+
+/// The numbers name the failing step in a message.
+enum class Step { ReadFile = 2, GetRecord, GetPath, PrepareWrite, SetPath, SetRecord, WriteFile };
+
+bool fails(Step step, int status) {
+    return Loadbind_reportError("Error \"" + std::to_string(static_cast<int>(step)) + "\"", status);
+}
+
+std::string errorText(int status) {
+    switch (status) {
+    case BindNoSpace:
+        return "No enough available memory or disk space!";
+    case BindBadIndex:
+        return "Index is out of range!";
+    case BindBadVersion:
+        return "Old version of file!";
+    default:
+        return "File cannot be open!";
+    }
+}
+
+} // namespace
+
+bool Loadbind_reportError(std::string_view operation, int status, std::string_view caption) {
+    if (status != BindOk)
+        window::showMessage(
+            {std::string(caption), std::string(operation) + '\n' + errorText(status), window::MessageIcon::Warning});
+    return status != BindOk;
+}
+
+void BindingTable::lw_ausg_setup(std::string_view file, Slot extents) {
+    if (std::ranges::min(extents) < 1)
+        return;
+    extents_ = extents;
+    Loadbind_file(BindingAccess::Read, file);
+    for (auto& [slot, binding] : bindings_) {
+        char name[BindTextSize];
+        if (Get_Position_Name(dosToWindows(binding.sourcePath).c_str(), name, nullptr, nullptr, nullptr) > 0)
+            binding.sourcePath = windowsToDos(name);
+    }
+}
+
+void BindingTable::Loadbind_file(BindingAccess access, std::string_view file) {
+    if (access == BindingAccess::Read)
+        read(file);
+    else if (access != BindingAccess::Release)
+        write(file);
+    LoadBindFree();
+    if (access == BindingAccess::WriteAndRelease || access == BindingAccess::Release)
+        *this = {};
+}
+
+StoredBinding BindingTable::at(Slot slot) const {
+    const auto found = bindings_.find(slot);
+    return found != bindings_.end() ? found->second : StoredBinding{};
+}
+
+void BindingTable::set(Slot slot, StoredBinding binding) {
+    std::ranges::copy(slot, binding.record.slot);
+    if (binding.record.id == 0)
+        lw_ausg_clear(slot);
+    else if (contains(slot))
+        bindings_[slot] = std::move(binding);
+}
+
+void BindingTable::lw_ausg_copyBinding(Slot from, Slot to) {
+    if (contains(from))
+        set(to, at(from));
+}
+
+void BindingTable::lw_ausg_renumber(Slot slot) {
+    if (const auto found = bindings_.find(slot); found != bindings_.end())
+        found->second.record.id = Numein_firstFreeId(kindOfId(found->second.record.id));
+}
+
+std::string BindingTable::lw_ausg_marker(std::string text, Slot slot) const {
+    const int id = lw_ausg_bindingId(slot);
+    if (id == 0)
+        return text;
+    const int length = static_cast<int>(text.size());
+    const std::string marker(trim(Numein_bindButton(id, length + 1)));
+    // The letter alone means that the number was too long.
+    return rightAligned(marker.size() > 1 ? marker : "", length);
+}
+
+bool BindingTable::holds(int id) const {
+    return std::ranges::any_of(bindings_, [&](const auto& entry) { return entry.second.record.id == id; });
+}
+
+int BindingTable::Numein_firstFreeId(BindingKind kind) const {
+    const int step = kind == BindingKind::LiveLink ? 1 : -1;
+    int id = step;
+    while (holds(id))
+        id += step;
+    return id;
+}
+
+bool BindingTable::contains(Slot slot) const {
+    return std::ranges::equal(slot, extents_, [](int index, int extent) { return index >= 1 && index <= extent; });
+}
+
+void BindingTable::read(std::string_view file) {
+    bindings_.clear();
+    std::int32_t count = 0;
+    const int status = InitBindData(dosToWindows(file).c_str(), BindRead, &count);
+    if (status == BindCannotOpen || fails(Step::ReadFile, status) ||
+        fails(Step::ReadFile, LoadBindSerializeData(BindRead)))
+        return;
+    for (std::int32_t index = 0; index < count; ++index) {
+        LoadBindRecord record{};
+        char path[BindTextSize];
+        if (fails(Step::GetRecord, GetIBindStructData(index, &record)) ||
+            fails(Step::GetPath, GetIPathName(index, path)))
+            return;
+        set(std::to_array(record.slot), {record, windowsToDos(path)});
+    }
+}
+
+void BindingTable::write(std::string_view file) const {
+    auto count = static_cast<std::int32_t>(bindings_.size());
+    if (fails(Step::PrepareWrite, InitBindData(dosToWindows(file).c_str(), BindWrite, &count)))
+        return;
+    for (std::int32_t index = 0; const auto& [slot, binding] : bindings_) {
+        if (fails(Step::SetPath, SetIPathName(index, dosToWindows(binding.sourcePath).c_str())) ||
+            fails(Step::SetRecord, SetIBindStructData(index, &binding.record)))
+            return;
+        ++index;
+    }
+    fails(Step::WriteFile, LoadBindSerializeData(BindWrite));
+}
+
+} // namespace vx

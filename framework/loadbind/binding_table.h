@@ -1,0 +1,68 @@
+// The load bindings of the current position, by the three indices of their fields.
+#pragma once
+
+#include "companions/bindlink/binding_file.h"
+#include "framework/fields/load_binding.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace vx {
+
+/// Three indices, each from 1. Which field has which slot is up to the program.
+using Slot = std::array<int, 3>;
+
+/// What `BindingTable::Loadbind_file` does.
+enum class BindingAccess { WriteAndRelease, Read, Release, WriteAndKeep };
+
+/// A slot outside the table holds no binding and takes none. The source path of a position of the same project is
+/// just its name, so that a copied project refers to its own positions.
+class BindingTable {
+public:
+    /// Gives the table `extents` slots and reads it from `file`, the position's file of load bindings or its work file.
+    /// Does nothing unless all three extents are positive.
+    void lw_ausg_setup(std::string_view file, Slot extents);
+    void lw_ausg_save(std::string_view file) { Loadbind_file(BindingAccess::WriteAndRelease, file); }
+    void lw_ausg_release() { Loadbind_file(BindingAccess::Release, {}); }
+    /// Failures are shown to the user. A file that is missing or cannot be opened reads as one without bindings.
+    void Loadbind_file(BindingAccess access, std::string_view file);
+
+    /// The bound slots, in the order of their indices.
+    const std::map<Slot, StoredBinding>& bindings() const { return bindings_; }
+    /// An unbound slot gives id 0.
+    StoredBinding at(Slot slot) const;
+    /// Id 0 clears the slot.
+    void set(Slot slot, StoredBinding binding);
+
+    int lw_ausg_bindingId(Slot slot) const { return at(slot).record.id; }
+    void lw_ausg_copyBinding(Slot from, Slot to);
+    /// Gives a binding the first free id of its kind.
+    void lw_ausg_renumber(Slot slot);
+    void lw_ausg_clear(Slot slot) { bindings_.erase(slot); }
+    /// For a bound slot, blanks of the length of `text` that end in "V12" or "Ü3"; otherwise `text`.
+    std::string lw_ausg_marker(std::string text, Slot slot) const;
+
+    bool holds(int id) const;
+    /// The id of that kind with the smallest number that no slot holds.
+    int Numein_firstFreeId(BindingKind kind) const;
+
+private:
+    bool contains(Slot slot) const;
+    void read(std::string_view file);
+    void write(std::string_view file) const;
+
+    Slot extents_{};
+    std::map<Slot, StoredBinding> bindings_;
+};
+
+inline BindingKind kindOfId(int id) {
+    return id < 0 ? BindingKind::FrozenCopy : BindingKind::LiveLink;
+}
+
+/// Shows what a `BindStatus` other than 0 means for `operation`, and says whether there was anything to show.
+bool Loadbind_reportError(std::string_view operation, int status,
+                          std::string_view caption = "Error by Operation with Bind Data");
+
+} // namespace vx

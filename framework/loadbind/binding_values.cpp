@@ -1,0 +1,178 @@
+// The values of load bindings, and their printout.
+#include "framework/loadbind/binding_values.h"
+
+#include "base/code_page.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "companions/bindlink/reactions.h"
+#include "framework/masks/mask_print.h"
+
+#include <cstdlib>
+
+namespace vx {
+namespace {
+
+constexpr std::string_view printMaskFile = "..\\drupk.msk";
+constexpr int printMask = 100;
+
+/// The text lines of the print mask.
+namespace maskLine {
+constexpr int liveLink = 1; ///< this and the next: one format for each number of digits of the id
+constexpr int frozenCopy = 6;
+constexpr int valueMissing = 11;
+constexpr int sourceMissing = 12;
+constexpr int rule = 13;
+constexpr int factorAndValue = 14;
+constexpr int title = 17;
+constexpr int firstHeading = 18;
+constexpr int lastHeading = 19;
+} // namespace maskLine
+
+constexpr int mostDigits = 5;
+constexpr int namesColumn = 25;
+constexpr int factorColumn = 51;
+constexpr int valueColumn = 58;
+/// The title, the headings and a first binding.
+constexpr int linesKeptTogether = 8;
+
+/// The DOS text that `get` writes into a buffer of libBindlink.
+std::string textFrom(const auto& get) {
+    char buffer[BindTextSize] = "";
+    get(buffer);
+    return windowsToDos(buffer);
+}
+
+/// The source position of one binding, with its reactions loaded.
+class Source {
+public:
+    Source(std::string_view directory, const StoredBinding& binding)
+        : record_(binding.record), path_(dosToWindows(fullSourcePath(directory, binding))) {
+        char file[BindTextSize];
+        if (Get_Position_File(path_.c_str(), file) > 0)
+            status_ = LoadSerializeData(BindRead, std::string(file).append(reactionFileExtension).c_str(), &handle_);
+    }
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+    ~Source() { LoadFreeData(&handle_); }
+
+    /// Of loading the reactions.
+    int status() const { return status_; }
+
+    /// Factor times reaction; a frozen copy needs no source.
+    std::optional<double> value() const {
+        double reaction = record_.value;
+        if (record_.id > 0 &&
+            LoadGetReactionValue(record_.support, record_.load, record_.reaction, &reaction, handle_) != BindOk)
+            return std::nullopt;
+        return record_.factor * reaction;
+    }
+
+    /// "C: - W1 - Beispiele"
+    std::string project() const {
+        const auto name = [&](auto get) { return textFrom([&](char* text) { get(path_.c_str(), text); }); };
+        return name(Get_Volume_Name) + " - " + name(Get_Gruppe_Name) + " - " + name(Get_Project_Name);
+    }
+    std::string loadName() const {
+        return textFrom([&](char* text) { LoadGetLoadName(record_.load, text, handle_); });
+    }
+    std::string supportName() const {
+        return textFrom([&](char* text) { LoadGetSupportName(record_.support, text, handle_); });
+    }
+    std::string reactionName() const {
+        std::int16_t unit = 0;
+        return textFrom([&](char* text) {
+            LoadGetReactionName(record_.support, record_.load, record_.reaction, &unit, text, handle_);
+        });
+    }
+
+private:
+    LoadBindRecord record_;
+    std::string path_; // Windows text
+    BindHandle handle_ = nullptr;
+    int status_ = BindCannotOpen;
+};
+
+void printHead(PrintStream& print, const CurrentMask& mask, std::string_view project) {
+    print.emptyLine();
+    print.Zeilzn(PrintCommand::KeepTogether, linesKeptTogether);
+    Txtsch_printLine(print, mask, maskLine::title);
+    print.Wprint(project);
+    print.emptyLine();
+    print.Zeilzn(PrintCommand::BeginHead);
+    Txtsch_printLines(print, mask, maskLine::firstHeading, maskLine::lastHeading);
+    Txtsch_printLine(print, mask, maskLine::rule);
+    print.Zeilzn(PrintCommand::EndHead);
+}
+
+std::string bindingLine(const CurrentMask& mask, const StoredBinding& binding, const Source& source) {
+    const long long number = std::llabs(binding.record.id);
+    const int digits = std::min(static_cast<int>(std::to_string(number).size()), mostDigits);
+    const int format = (binding.record.id > 0 ? maskLine::liveLink : maskLine::frozenCopy) + digits - 1;
+    // A format right-aligns a text that is shorter than its columns.
+    const auto name = [](std::string_view text) { return padded(text, printColumns); };
+    std::string line = formatted(mask.msktxt(format), number, name(binding.sourcePath), name(source.loadName()),
+                                 name(source.supportName()), name(source.reactionName()));
+
+    const std::optional<double> value = source.value();
+    if (source.status() != BindOk)
+        overwrite(line, namesColumn, trimRight(mask.msktxt(maskLine::sourceMissing)));
+    overwrite(line, factorColumn,
+              formatted(mask.msktxt(maskLine::factorAndValue), binding.record.factor, value.value_or(0)));
+    if (!value)
+        overwrite(line, valueColumn, mask.msktxt(maskLine::valueMissing));
+    return line;
+}
+
+} // namespace
+
+std::string fullSourcePath(std::string_view directory, const StoredBinding& binding) {
+    const bool hasDrive = columns(binding.sourcePath, 2, 3) == ":\\";
+    return std::string(hasDrive ? "" : directory) + binding.sourcePath;
+}
+
+double lw_ausg_value(std::string_view directory, const StoredBinding& binding, double unbound) {
+    constexpr std::string_view caption = "Error by Loadtransfer";
+    if (binding.record.id == 0)
+        return unbound;
+    const Source source(directory, binding);
+    if (const std::optional<double> value = source.value())
+        return *value;
+    if (source.status() == BindCannotOpen)
+        return missingBoundValue;
+    if (!Loadbind_reportError("LoadSerializeData", source.status(), caption))
+        Loadbind_reportError("LoadGetReactionValue", BindBadIndex, caption);
+    return unbound;
+}
+
+std::string lw_ausg_valueText(std::string_view directory, const StoredBinding& binding, int unit) {
+    const std::optional<double> value = Source(directory, binding).value();
+    if (!value)
+        return "nicht vorhanden";
+    const std::string name(unitName(unit));
+    return formatted("(F8.2)", *value) + (name.empty() ? "" : " [" + name + "]");
+}
+
+int lw_ausg_print(PrintStream& print, std::string_view directory, const BindingTable& table,
+                  std::optional<int> firstIndex) {
+    const CurrentMask mask = loadMask(printMaskFile, printMask);
+    int count = 0;
+    std::pair<int, std::string> openBlock; // its first index and its project
+    for (const auto& [slot, binding] : table.bindings()) {
+        if (firstIndex && slot[0] != firstIndex)
+            continue;
+        const Source source(directory, binding);
+        if (const std::pair block{slot[0], source.project()}; block != openBlock) {
+            if (count > 0)
+                print.Zeilzn(PrintCommand::EndTable);
+            printHead(print, mask, block.second);
+            openBlock = block;
+        }
+        print.Wprint(bindingLine(mask, binding, source));
+        ++count;
+    }
+    if (count > 0)
+        print.Zeilzn(PrintCommand::EndTable);
+    return count;
+}
+
+} // namespace vx

@@ -11,9 +11,6 @@
 namespace vx {
 namespace {
 
-/// The number of standard families of a library that does not say.
-constexpr std::size_t defaultStandardCount = 21;
-
 // In the mirror each family has a block of records of its own, with one unused record between two blocks.
 constexpr std::size_t recordsBeforeBlocks = 5;
 constexpr std::size_t recordsPerBlock = ProfileFamily::maxProfiles + 1;
@@ -134,8 +131,7 @@ void WorkCopy::removeProfile() {
 }
 
 bool WorkCopy::isStandard(std::size_t place) const {
-    const auto stored = static_cast<std::size_t>(std::max<int>(library_.standardCount, 0));
-    return place < (stored >= 1 && stored <= ProfileLibrary::maxFamilies ? stored : defaultStandardCount);
+    return place < library_.standardFamilies();
 }
 
 ProfileFamily& WorkCopy::userFamily() {

@@ -155,9 +155,9 @@ TEST_F(LoadBindings, AFailedIntermediateSaveKeepsTheBindings) {
     os::writeFile(bindingFile, "damaged");
     table.lw_ausg_setup(bindingFile, {1, 1, 1});
     table.set({1, 1, 1}, bindingTo(beam, 1));
-    test::setReadOnly(bindingFile);
+    test::makeReadOnly(bindingFile);
     program.shell().menufont_enableSaveItem(true);
-    user.keys("{F11*2}").then([&] { test::setReadOnly(bindingFile, false); }).keys("{F11}{Enter}");
+    user.keys("{F11*2}").then([&] { std::filesystem::remove(os::hostPath(bindingFile)); }).keys("{F11}{Enter}");
     enter(3);
     const std::string cannotWrite = "Error \"8\"\nFile cannot be open!";
     EXPECT_THAT(office.messages(), ElementsAre("Error \"2\"\nOld version of file!", cannotWrite, cannotWrite));

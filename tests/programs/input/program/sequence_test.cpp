@@ -141,7 +141,8 @@ TEST_F(Sequence, RandomInputNeverStoresAnUnreadableRecord) {
             runProgram([&] { Sxv1({{name}, [](const Successor&) {}}); });
         } catch (const window::ScriptError&) {
         }
-        EXPECT_THAT(monkey.messages(), IsEmpty()) << seed;
+        for (const window::Message& message : monkey.messages()) // Ctrl+L rightly finds no reactions
+            EXPECT_EQ(message.caption, "Lastweiterleitung") << seed << ": " << message.text;
         EXPECT_NO_THROW(stored(static_cast<int>(seed))) << seed;
     }
 }

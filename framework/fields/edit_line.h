@@ -7,7 +7,7 @@
 namespace vx {
 
 /// Typing overwrites. The first character typed replaces the old contents, unless they were edited or the cursor was
-/// moved before. A number then enters from the right, as on a calculator.
+/// moved before. A number then enters from the right, as on a calculator, and Backspace takes its last character back.
 class EditLine {
 public:
     /// `text` has the field's length, at least 1.
@@ -37,6 +37,7 @@ public:
 private:
     int length() const { return static_cast<int>(text_.size()); }
     void moveTo(int index);
+    bool takeBackLast();
 
     std::string text_;
     bool numeric_;

@@ -59,7 +59,7 @@ FieldMenu::~FieldMenu() {
 }
 
 void FieldMenu::refresh() const {
-    shell_.menufont_enableMenuItem(clipboard_ && shell_.clipboardHasText(), MenuCommand::Paste);
+    shell_.menufont_enableMenuItem(clipboard_ && window::backend().clipboardHasText(), MenuCommand::Paste);
 }
 
 ShellEvent Reakbd(Console& console, const FieldMenu& menu, std::string_view text) {

@@ -1,8 +1,9 @@
 // Building choice lists, and finding the entry that a field's contents stand for.
 #include "framework/lists/choice_list.h"
 
+#include "base/code_page.h"
 #include "base/text.h"
-#include "platform/window/window.h"
+#include "suite/services/kitbase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,8 +39,7 @@ void ChoiceList::setListWord(int word) {
 
 ChoiceList rdpull(const CurrentMask& mask, int number) {
     if (number > maskMaxLists)
-        window::showMessage(
-            {"Fehler", "           PullDownNummer > 10 ist unzuläßig            ", window::MessageIcon::Error});
+        Error_Message(toWindows("           PullDownNummer > 10 ist unzuläßig            ").c_str());
     if (number < 1 || number > maskMaxLists || mask.list(number).mode == 0)
         return {};
 

@@ -3,7 +3,6 @@
 
 #include "framework/plot/plot_settings.h"
 #include "platform/os/ini.h"
-#include "platform/window/window.h"
 
 namespace vx {
 namespace {
@@ -17,13 +16,14 @@ struct Resolution {
     int textTop;
     /// Line 4 of bconf.
     std::string_view aspect;
+    std::string_view fontSection;
 };
 
-constexpr Resolution resolutions[] = {{{640, 350}, 3, "   0.729"},
-                                      {{640, 475}, 3, "   0.989"},
-                                      {{800, 600}, 1, "   1.000"},
-                                      {{960, 750}, 8, "   1.042"},
-                                      {{1280, 1000}, 6, "   1.042"}};
+constexpr Resolution resolutions[] = {{{640, 350}, 3, "   0.729", "EGAFont"},
+                                      {{640, 475}, 3, "   0.989", "VGAFont"},
+                                      {{800, 600}, 1, "   1.000", "SVGAFont"},
+                                      {{960, 750}, 8, "   1.042", "XRESFont"},
+                                      {{1280, 1000}, 6, "   1.042", "ZRESFont"}};
 
 struct ScreenLimit {
     int screenHeight;
@@ -42,6 +42,16 @@ int readSetting(std::string_view key) {
 
 void writeSetting(std::string_view key, int value) {
     os::writeIni(iniFile, graphicSection, key, std::to_string(value));
+}
+
+/// A description such as "t'Terminal'h8w8b": the family in quotes, then height, width and "b" for bold.
+window::Font fontOf(std::string_view description) {
+    const std::size_t open = description.find('\'');
+    const std::size_t close = description.rfind('\'');
+    if (open == close)
+        return {};
+    return {std::string(description.substr(open + 1, close - open - 1)),
+            description.find('b', close) != description.npos};
 }
 
 /// Below the smallest class no text can be read.
@@ -81,6 +91,8 @@ Display readDisplay() {
         display.area = area;
     const window::Size grid{readSetting("x"), readSetting("y")};
     display.grid = isUsable(grid, display.area) ? grid : display.area;
+    display.font =
+        fontOf(os::readIni(iniFile, resolutionOf(display.resolutionClass).fontSection, "Font_32").value_or(""));
     return display;
 }
 

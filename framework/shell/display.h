@@ -1,8 +1,7 @@
 // The resolution class and the size of the drawing area, as vestrix.ini sets them.
 #pragma once
 
-#include "platform/window/pixels.h"
-#include "platform/window/text_layer.h"
+#include "platform/window/window.h"
 
 namespace vx {
 
@@ -17,6 +16,8 @@ struct Display {
     window::Size area;
     /// [Graphic] x and y: the 80 x 25 cells, which lie in the middle of the drawing area.
     window::Size grid;
+    /// Font_32 in the class's section, [EGAFont] to [ZRESFont].
+    window::Font font{};
 
     /// The cells' size and origin, and where the text writers anchor their texts in this class.
     window::TextGrid textGrid() const;

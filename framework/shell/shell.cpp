@@ -4,7 +4,7 @@
 #include "base/code_page.h"
 #include "base/text.h"
 #include "framework/shell/keys.h"
-#include "platform/os/files.h"
+#include "framework/shell/manual.h"
 #include "platform/os/process.h"
 
 namespace vx {
@@ -39,14 +39,6 @@ std::optional<ShellEvent> pasteFromClipboard() {
     if (!text || text->empty())
         return std::nullopt;
     return ShellEvent{EventKind::Paste, scan::confirm, 0, toDos(*text).substr(0, longestPaste)};
-}
-
-void showManual(window::Window& window, std::string_view section) {
-    try {
-        window.showDocument("Vestrix PK - Handbuch", os::readFile("handbuch.md"), section);
-    } catch (const os::FileError& error) {
-        window::showMessage({"Fehler", error.what(), window::MessageIcon::Warning});
-    }
 }
 
 void startCalculator() {
@@ -87,7 +79,8 @@ Shell::Shell(const ShellSetup& setup, const Display& display) : programCode_(set
                                             .grid = display.textGrid(),
                                             .menus = loadResources().frameMenu,
                                             .icon = loadProgramIcon(programIndexOf(number)),
-                                            .visible = !onlyLists});
+                                            .visible = !onlyLists,
+                                            .font = display.font});
     if (onlyLists)
         Create_Listen_der_Eingabe_Dialog(number.c_str(), nullptr, dosToWindows(*setup.batchPrintPosition).c_str());
 }
@@ -152,7 +145,7 @@ std::optional<ShellEvent> Shell::carryOut(MenuCommand command, std::string_view 
         startCalculator();
         break;
     case MenuCommand::Manual:
-        showManual(*window_, {});
+        showProgramManual(*window_, programCode_);
         break;
     case MenuCommand::UsingManual:
         showManual(*window_, "Dieses Handbuch");
@@ -164,7 +157,7 @@ std::optional<ShellEvent> Shell::carryOut(MenuCommand command, std::string_view 
         showManual(*window_, "Lastweiterleitung");
         break;
     case MenuCommand::About:
-        runDialog(DialogId::About, AboutVestrixDlg, programIndexOf(programNumber(programCode_)));
+        runDialog(DialogId::About, AboutVestrixQuickWinDlg, programIndexOf(programNumber(programCode_)));
         break;
     }
     return std::nullopt;
@@ -216,10 +209,6 @@ void Shell::menufont_enableMenuItem(bool enabled, MenuCommand item) {
     else
         greyed_.insert(item);
     window_->enableMenuItem(static_cast<int>(item), enabled);
-}
-
-bool Shell::clipboardHasText() const {
-    return !window::backend().clipboardText().value_or("").empty();
 }
 
 std::unique_ptr<Shell> iniqwwin_init(const ShellSetup& setup) {

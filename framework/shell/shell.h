@@ -79,7 +79,6 @@ public:
     void menufont_enableMenuItem(bool enabled, MenuCommand item);
     void menufont_enableSaveItem(bool enabled) { menufont_enableMenuItem(enabled, MenuCommand::Save); }
     bool isEnabled(MenuCommand item) const { return !greyed_.contains(item); }
-    bool clipboardHasText() const;
     /// While locked, as it is at first, the current-project dialog offers no switch.
     void setProjectSwitchLock(bool locked) { projectSwitchLock_ = locked; }
 

@@ -21,13 +21,21 @@ void load(CSimpleIniA& ini, const HostFile& file) {
         throw FileError(file.name, "Die Einstellungen sind nicht lesbar.");
 }
 
+std::optional<std::string> valueOf(const HostFile& file, std::string_view section, std::string_view key) {
+    CSimpleIniA ini;
+    load(ini, file);
+    const char* value = ini.GetValue(std::string(section).c_str(), std::string(key).c_str());
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> readIni(std::string_view file, std::string_view section, std::string_view key) {
-    CSimpleIniA ini;
-    load(ini, iniFile(file));
-    const char* value = ini.GetValue(std::string(section).c_str(), std::string(key).c_str());
-    return value ? std::optional<std::string>(value) : std::nullopt;
+    return valueOf(iniFile(file), section, key);
+}
+
+std::optional<std::string> readIniAt(std::string_view dosPath, std::string_view section, std::string_view key) {
+    return valueOf({hostPath(dosPath), std::string(dosPath)}, section, key);
 }
 
 int readIniInteger(std::string_view file, std::string_view section, std::string_view key, int fallback) {

@@ -10,6 +10,9 @@ namespace vx::os {
 /// Nothing when the file, the section or the key is missing.
 std::optional<std::string> readIni(std::string_view file, std::string_view section, std::string_view key);
 
+/// The same for an INI file anywhere on the drives.
+std::optional<std::string> readIniAt(std::string_view dosPath, std::string_view section, std::string_view key);
+
 /// `fallback` when the key is missing or holds no integer.
 int readIniInteger(std::string_view file, std::string_view section, std::string_view key, int fallback);
 

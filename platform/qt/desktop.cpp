@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <cstdlib>
 #include <thread>
@@ -23,7 +24,9 @@ QMessageBox::Icon toQt(MessageIcon icon) {
 
 class QtBackend : public Backend {
 public:
-    explicit QtBackend(Session& session) : session_(session) {}
+    explicit QtBackend(Session& session) : session_(session) {
+        QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, &listener_, [this] { hasText_.reset(); });
+    }
 
     // Offscreen there is no screen whose size should be stored in anybody's settings.
     Size screenSize() override {
@@ -63,6 +66,17 @@ public:
         return text.empty() ? std::nullopt : std::optional(text);
     }
 
+    // The clipboard's owner may be slow to answer, or hang: it is asked once for each change.
+    bool clipboardHasText() override {
+        return session_.gui.call([this] {
+            if (!hasText_) {
+                const QMimeData* const contents = QApplication::clipboard()->mimeData();
+                hasText_ = contents && contents->hasText();
+            }
+            return *hasText_;
+        });
+    }
+
     bool setClipboardText(std::string_view text) override {
         session_.gui.call([&] { QApplication::clipboard()->setText(window::toQt(text)); });
         return true;
@@ -77,6 +91,8 @@ public:
 
 private:
     Session& session_;
+    std::optional<bool> hasText_; // only the GUI thread touches it
+    QObject listener_;
 };
 
 /// An exception that gets this far is a fault of ours. The user should still hear of it.

@@ -65,16 +65,16 @@ InputView::InputView(GuiThread& gui, const WindowSetup& setup, std::shared_ptr<T
 // Keys are taken here, before the focus chain gets Tab and the menu bar Alt. The second press of a double click is
 // not taken: it would hit whatever the first one uncovered.
 bool InputView::event(QEvent* event) {
+    const bool repeated = heldKeys_.isRepeat(*event);
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         event->setAccepted(static_cast<QKeyEvent*>(event)->key() != Qt::Key_F10);
         return true;
     case QEvent::KeyPress:
-        takeKey(*static_cast<QKeyEvent*>(event));
-        return true;
-    case QEvent::KeyRelease:
-        if (const auto& release = *static_cast<QKeyEvent*>(event); release.nativeScanCode() == lastKey_)
-            lastReleaseTime_ = release.timestamp();
+        if (std::optional<KeyEvent> key = translate(*static_cast<QKeyEvent*>(event))) {
+            key->repeated = repeated;
+            events_.push(*key);
+        }
         return true;
     case QEvent::InputMethod:
         for (const char32_t character : static_cast<QInputMethodEvent*>(event)->commitString().toUcs4())
@@ -85,32 +85,11 @@ bool InputView::event(QEvent* event) {
     case QEvent::MouseButtonRelease:
         takeMouse(*static_cast<QMouseEvent*>(event));
         return true;
+    case QEvent::KeyRelease:
     case QEvent::MouseButtonDblClick:
         return true;
     default:
         return CanvasView::event(event);
-    }
-}
-
-// X repeats a held key as a release and a press at the same moment. Qt's own test for that misses some repeats on a
-// busy machine, and takes the second digit of a burst "11" for one. A key that really repeats has been down for a
-// while.
-bool InputView::isHeld(const QKeyEvent& event) {
-    constexpr quint64 sameMoment = 5; // milliseconds
-    constexpr quint64 shortestRepeatDelay = 150;
-    const bool neverUp = event.isAutoRepeat() || event.timestamp() - lastReleaseTime_ <= sameMoment;
-    holding_ = event.nativeScanCode() == lastKey_ && neverUp &&
-               (holding_ || event.timestamp() - lastPressTime_ >= shortestRepeatDelay);
-    lastKey_ = event.nativeScanCode();
-    lastPressTime_ = event.timestamp();
-    return holding_;
-}
-
-void InputView::takeKey(const QKeyEvent& event) {
-    const bool held = isHeld(event);
-    if (std::optional<KeyEvent> key = translate(event)) {
-        key->repeated = held;
-        events_.push(*key);
     }
 }
 

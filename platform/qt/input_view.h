@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "platform/qt/canvas_view.h"
+#include "platform/qt/held_keys.h"
 #include "platform/window/window.h"
 
 namespace vx::window {
@@ -20,15 +21,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void takeKey(const QKeyEvent& event);
     void takeMouse(const QMouseEvent& event);
-    bool isHeld(const QKeyEvent& event);
 
     EventQueue& events_;
-    quint32 lastKey_ = 0;
-    quint64 lastPressTime_ = 0;
-    quint64 lastReleaseTime_ = 0;
-    bool holding_ = false;
+    HeldKeys heldKeys_;
     std::optional<Point> movedTo_;
 };
 

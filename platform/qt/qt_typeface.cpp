@@ -1,6 +1,7 @@
 // Letters for a canvas, rendered by Qt. Each glyph is hinted and rendered once, at the size of the device's pixels.
 #include "platform/qt/qt_typeface.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -11,16 +12,25 @@
 namespace vx::window {
 namespace {
 
-// The proportions of DejaVu Sans Mono, in parts of its size.
+// The proportions of DejaVu Sans Mono, in parts of its size. Other fonts of fixed pitch come close.
 constexpr double advancePerSize = 0.602;
 constexpr double capitalHeightPerSize = 0.729;
 // More than the font's own line: the writers shift texts by a pixel or two, and bevels take the edge of a cell.
 constexpr double lineHeightPerSize = 1.39;
 
-QFont fixedFont(int pixelSize) {
+QFont fixedFont(const Font& wish) {
     QFont font("DejaVu Sans Mono");
+    if (const QString family = toQt(wish.family);
+        !family.isEmpty() && QFontDatabase::hasFamily(family) && QFontDatabase::isFixedPitch(family)) {
+        font = QFont(family);
+        font.setBold(wish.bold);
+    }
     font.setStyleHint(QFont::Monospace, QFont::NoSubpixelAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QFont sized(QFont font, int pixelSize) {
     font.setPixelSize(std::max(pixelSize, 1));
     return font;
 }
@@ -43,9 +53,9 @@ Coverage render(const QString& text, const QFont& font, const QTransform& placem
     return coverage;
 }
 
-Coverage renderInCell(char32_t character, Size cell) {
+Coverage renderInCell(const QFont& face, char32_t character, Size cell) {
     const int size = static_cast<int>(std::min(cell.width / advancePerSize, cell.height / lineHeightPerSize));
-    const QFont font = fixedFont(size);
+    const QFont font = sized(face, size);
     const QString text = QString::fromUcs4(&character, 1);
     const double left = std::floor((cell.width - QFontMetricsF(font).horizontalAdvance(text)) / 2);
     const double baseline = std::round((cell.height + size * capitalHeightPerSize) / 2);
@@ -54,17 +64,19 @@ Coverage renderInCell(char32_t character, Size cell) {
 
 class QtTypeface : public Typeface {
 public:
+    explicit QtTypeface(const Font& wish) : face_(fixedFont(wish)) {}
+
     const Coverage& glyph(char32_t character, Size cell) override {
         const auto [entry, isNew] = glyphs_.try_emplace({character, cell.width, cell.height});
         if (isNew)
-            entry->second = renderInCell(character, cell);
+            entry->second = renderInCell(face_, character, cell);
         return entry->second;
     }
 
     Coverage label(std::string_view text, int height, double radians) override {
         constexpr int reach = 4096; // no canvas is larger
         constexpr int overhang = 2; // of smoothed edges, beyond the font's own measure
-        const QFont font = fixedFont(height);
+        const QFont font = sized(face_, height);
         const QTransform turn = QTransform().rotateRadians(-radians);
         const QRect area = turn.mapRect(QFontMetricsF(font).boundingRect(toQt(text))).toAlignedRect();
         return render(toQt(text), font, turn,
@@ -73,13 +85,14 @@ public:
     }
 
 private:
+    QFont face_;
     std::map<std::tuple<char32_t, int, int>, Coverage> glyphs_;
 };
 
 } // namespace
 
-std::shared_ptr<Typeface> makeQtTypeface() {
-    return std::make_shared<QtTypeface>();
+std::shared_ptr<Typeface> makeQtTypeface(const Font& wish) {
+    return std::make_shared<QtTypeface>(wish);
 }
 
 } // namespace vx::window

@@ -94,6 +94,7 @@ private:
 class QtWindow : public Window {
 public:
     QtWindow(Session& session, const WindowSetup& setup) : session_(session), visible_(setup.visible) {
+        session_.typeface = makeQtTypeface(setup.font);
         session_.gui.call([&] {
             frame_ = std::make_unique<Frame>(session_, setup, events_);
             session_.mainView = &frame_->view();

@@ -23,6 +23,7 @@ enum class Audience {
 struct Session {
     Audience audience = Audience::User;
     GuiThread gui;
+    /// The main window's, once that is open.
     std::shared_ptr<Typeface> typeface = makeQtTypeface();
 
     // Only the GUI thread touches these.

@@ -153,6 +153,7 @@ public:
     std::unique_ptr<Dialog> createDialog(const DialogTemplate& layout) override;
     void showMessage(const Message& message) override { messages_.push_back(message); }
     std::optional<std::string> clipboardText() override;
+    bool clipboardHasText() override { return !clipboardText().value_or("").empty(); }
     bool setClipboardText(std::string_view text) override;
     void beep() override { ++beeps_; }
     void pause(std::chrono::milliseconds) override {}

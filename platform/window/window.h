@@ -26,6 +26,14 @@ struct Menu {
     std::span<const MenuItem> items;
 };
 
+/// A wish for the letters of the masks. Their size always follows the cells.
+struct Font {
+    /// Where this is no installed family of fixed pitch, the back end's own font is taken.
+    std::string family{};
+    bool bold = false;
+    bool operator==(const Font&) const = default;
+};
+
 struct WindowSetup {
     std::string title;
     Size size;
@@ -33,6 +41,7 @@ struct WindowSetup {
     std::span<const Menu> menus;
     std::optional<Icon> icon;
     bool visible = true;
+    Font font{};
 };
 
 /// The program's window: a menu bar above a canvas of fixed size. Drawing shows by itself.
@@ -73,6 +82,8 @@ public:
 
     /// Nothing when the clipboard holds no text.
     virtual std::optional<std::string> clipboardText() = 0;
+    /// Quick enough to be asked at every clock tick.
+    virtual bool clipboardHasText() = 0;
     /// False when the clipboard cannot be had.
     virtual bool setClipboardText(std::string_view text) = 0;
     virtual void beep() = 0;

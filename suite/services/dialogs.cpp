@@ -112,7 +112,7 @@ int TemporarySpeichernDlg(KitWindow window, unsigned message, uintptr_t command,
     return handle(window, message, command, 0, [](Dialog& dialog) { Center_Window_auf_BS(&dialog); });
 }
 
-int AboutVestrixDlg(KitWindow window, unsigned message, uintptr_t command, intptr_t parameter) {
+int AboutVestrixQuickWinDlg(KitWindow window, unsigned message, uintptr_t command, intptr_t parameter) {
     return handle(window, message, command, 1,
                   [=](Dialog& dialog) { setUpAbout(dialog, static_cast<int>(parameter)); });
 }

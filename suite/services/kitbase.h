@@ -79,7 +79,7 @@ typedef int (*KitDialogProc)(KitWindow dialog, unsigned message, uintptr_t comma
 /// The question whether to save: ends with 1 for yes, 0 for no.
 int TemporarySpeichernDlg(KitWindow dialog, unsigned message, uintptr_t command, intptr_t parameter);
 /// The about box; the parameter is the program index.
-int AboutVestrixDlg(KitWindow dialog, unsigned message, uintptr_t command, intptr_t parameter);
+int AboutVestrixQuickWinDlg(KitWindow dialog, unsigned message, uintptr_t command, intptr_t parameter);
 /// The window shown while input lists are formatted; the parameter is the program index.
 int ListenderEingabeDlg(KitWindow dialog, unsigned message, uintptr_t command, intptr_t parameter);
 /// Shows that window beside the running program, until `FreeCheckPrgDll`.

@@ -132,6 +132,27 @@ TEST_F(ShellTest, HelpEntriesOpenTheManualAtHeadingsThatItHas) {
         EXPECT_THAT(document.markdown, HasSubstr("# " + document.section + "\n"));
 }
 
+TEST(Manual, ComesFromTheHelpRootWhereThatHasOne) {
+    const test::Sandbox sandbox;
+    window::ScriptedBackend user;
+    Shell shell({.programCode = "K.503"});
+    const auto shown = [&](MenuCommand item) {
+        user.menu(static_cast<int>(item)).idle();
+        shell.pollWindowEvent();
+        return user.documents().back().markdown;
+    };
+    os::writeFile("handbuch.md", "shipped");
+    os::writeIni("vestrix.ini", "pfade", "helpRoot", "C:\\HILFE");
+    EXPECT_EQ(shown(MenuCommand::Manual), "shipped");
+
+    os::createDirectories("C:\\HILFE");
+    os::writeFile("C:\\HILFE\\handbuch.md", "office");
+    os::writeFile("C:\\HILFE\\quer.md", "own");
+    os::writeFile("C:\\HILFE\\helpkit.ini", "[K.503]\nname=quer.md\n");
+    EXPECT_EQ(shown(MenuCommand::Manual), "own");
+    EXPECT_EQ(shown(MenuCommand::UsingHelp), "office");
+}
+
 TEST_F(ShellTest, SaysSoWhenThereIsNoCalculator) {
     const test::ScopedVariable path("PATH", sandbox.root().string());
     choose(MenuCommand::Calculator);

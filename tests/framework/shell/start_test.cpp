@@ -61,6 +61,16 @@ TEST_F(Start, CentresTheGridAndReplacesUnusableSizes) {
     EXPECT_EQ(readDisplay().textGrid().cell, (Size{8, 19}));
 }
 
+TEST_F(Start, TakesTheFontOfItsClass) {
+    os::writeIni("vestrix.ini", "SVGAFont", "Font_32", "t'Noto Mono'h18w10b");
+    os::writeIni("vestrix.ini", "XRESFont", "Font_32", "t'Liberation Mono'");
+    for (const auto& [stored, font] :
+         {std::pair<int, window::Font>(1, {}), {2, {"Noto Mono", true}}, {3, {"Liberation Mono", false}}}) {
+        set("Res", stored);
+        EXPECT_EQ(readDisplay().font, font) << stored;
+    }
+}
+
 TEST_F(Start, TheFirstProgramHoldsTheGuardUntilEndmsk) {
     os::writeFile("arbi.bak", "old");
     const auto shell = iniqwwin_init({.title = "Querschnitt  V4.50 "});

@@ -53,6 +53,10 @@ expect "${digits[@]}"
 xdotool key Tab alt+d Alt_L KP_Enter Down keydown x sleep 1 keyup x key y
 expect "scan 9" "scan 32" "scan 28" "scan 80" x y
 
+# A key struck again is no repeat, however long it was down and however soon it follows.
+xdotool keydown 1 sleep 0.3 keyup --delay 0 1 key --delay 0 1
+expect 1 1
+
 # A shortcut fires once; the clipboard keeps umlauts.
 xdotool key ctrl+c ctrl+v
 expect "paste Träger"

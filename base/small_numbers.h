@@ -1,4 +1,4 @@
-// Signs with a tolerance, single bits, and two index helpers.
+// Signs with a tolerance, and single bits.
 #pragma once
 
 #include <cstdint>
@@ -29,15 +29,6 @@ constexpr bool Bitfunkc_testClear(std::int32_t word, int bit) {
 constexpr std::int32_t Bitfunkc_set(std::int32_t word, bool set, int bit) {
     const auto mask = static_cast<std::int32_t>(1U << bit);
     return set ? word | mask : word & ~mask;
-}
-
-/// The table row, counted from 1, whose values are the defaults of `row`: the one above, or the first itself.
-constexpr int Irz(int row) {
-    return row == 1 ? 1 : row - 1;
-}
-/// 1 when the two are equal, else 0.
-constexpr int Irr(int a, int b) {
-    return a == b ? 1 : 0;
 }
 
 } // namespace vx

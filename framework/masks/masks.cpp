@@ -130,11 +130,4 @@ void Lzeich(Console& console, Cell at) {
     }
 }
 
-int Vypis(int& request, FieldExit& exit) {
-    if (request < 1 || request > 3)
-        return 0;
-    exit = FieldExit::Up;
-    return std::exchange(request, 0);
-}
-
 } // namespace vx

@@ -22,7 +22,4 @@ MaskWindow Mxxx(const Console& console);
 /// Draws the small picture that the current mask holds, from the cell `at`.
 void Lzeich(Console& console, Cell at);
 
-/// Takes a pending request (1 to 3): returns it, clears it and leaves the field as with Up. Anything else gives 0.
-int Vypis(int& request, FieldExit& exit);
-
 } // namespace vx

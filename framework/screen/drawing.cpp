@@ -102,16 +102,6 @@ void Lmprin(Screen& screen, Cell at, int width, std::string_view text, Ink ink, 
         Lmseti(screen, at, cells, ink, mode);
 }
 
-void Lmscro(Screen& screen, CellRect area, int rowShift, int columnShift) {
-    if (area.rows < 1)
-        return;
-    const ScreenGeometry& geometry = screen.geometry();
-    // The pixel to the right belongs to the frame of a field in the block's last column.
-    window::Rect box = geometry.Lmxypi(area);
-    ++box.right;
-    getput_moveRect(screen, box, geometry.Lmxypi(Cell{area.row + rowShift, area.column + columnShift}).topLeft());
-}
-
 void liftHalfRow(Screen& screen, CellRect area) {
     const ScreenGeometry& geometry = screen.geometry();
     window::Rect box = geometry.Lmxypi(area);

@@ -46,8 +46,6 @@ void Fnw(Screen& screen, Cell at, int width, std::string_view text);
 void Lmprin(Screen& screen, Cell at, int width, std::string_view text, Ink ink = maskInk,
             TextSetting mode = TextSetting::Label);
 
-/// Copies the image of a block of cells by whole rows and columns. The caller redraws what the move uncovers.
-void Lmscro(Screen& screen, CellRect area, int rowShift, int columnShift = 0);
 /// Copies the image of a block of cells, with the pixel around it, half a row up: for a caption that sits on a frame.
 void liftHalfRow(Screen& screen, CellRect area);
 /// Copies the image of a rectangle of pixels so that its top-left corner lies at `to`.

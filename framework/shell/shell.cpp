@@ -189,13 +189,6 @@ MouseState Shell::readMouseState() {
     return state;
 }
 
-MouseMotion Shell::reamau(window::Point known) {
-    const auto [position, buttons, dragging] = readMouseState();
-    if (buttons == MouseButtons::None)
-        return {};
-    return {position.x - known.x, position.y - known.y, buttons == MouseButtons::Moved ? MouseButtons::None : buttons};
-}
-
 void Shell::movePointer(window::Point to) {
     mouse_.position = to;
     window_->movePointer(to);

@@ -43,13 +43,6 @@ struct ShellHooks {
     std::function<std::optional<TransferredValue>()> loadTransfer;
 };
 
-/// Motion since a known position, and the button that is down (never `Moved`).
-struct MouseMotion {
-    int dx = 0;
-    int dy = 0;
-    MouseButtons buttons = MouseButtons::None;
-};
-
 class Shell {
 public:
     /// Opens the window. Reads no file and asks no guard: programs call `iniqwwin_init`, tests may start here.
@@ -71,8 +64,6 @@ public:
     /// The last mouse event taken, the first time it is asked for; then its position and whether the left button is
     /// still held.
     MouseState readMouseState();
-    /// `readMouseState` as motion since `known`; no motion for `MouseButtons::None`.
-    MouseMotion reamau(window::Point known);
     /// Moves the mouse pointer to a pixel of the drawing area.
     void movePointer(window::Point to);
 

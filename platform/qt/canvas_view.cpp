@@ -35,6 +35,7 @@ void CanvasView::paintEvent(QPaintEvent* event) {
     canvas_.read([&](const Raster& raster) {
         const int scale = raster.size().width / width();
         const QRect area = event->rect();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatio() != scale); // a fractional scale
         painter.drawImage(area, toQt(raster), QRect(area.topLeft() * scale, area.size() * scale));
     });
 }

@@ -1,8 +1,10 @@
 // The Qt back end, and the two threads of a program on the desktop.
 #include "platform/qt/desktop.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
@@ -21,6 +23,30 @@ QMessageBox::Icon toQt(MessageIcon icon) {
                                            QMessageBox::Critical};
     return icons[static_cast<int>(icon)];
 }
+
+/// Reports its answer, and leaves the closing to the session.
+class MessageBox : public QMessageBox {
+public:
+    MessageBox(const Message& message, QWidget* parent)
+        : QMessageBox(toQt(message.icon), window::toQt(message.caption), window::toQt(message.text), Ok, parent) {
+        setTextFormat(Qt::PlainText);
+        button(Ok)->setIcon({}); // like the buttons of our dialogs
+        findChild<QDialogButtonBox*>()->disconnect(this);
+        connect(button(Ok), &QAbstractButton::clicked, this, &QDialog::accept);
+    }
+
+    void done(int) override {
+        keys->hold();
+        if (!std::exchange(done_, true))
+            answered.set_value();
+    }
+
+    KeyRelay* keys = nullptr;
+    std::promise<void> answered;
+
+private:
+    bool done_ = false;
+};
 
 class QtBackend : public Backend {
 public:
@@ -44,21 +70,17 @@ public:
     void showMessage(const Message& message) override {
         if (session_.audience != Audience::User)
             return printMessage(message);
-        const auto closed = std::make_shared<std::promise<void>>();
-        const std::future<void> answered = closed->get_future();
-        session_.gui.call([&] {
-            auto* box = new QMessageBox(toQt(message.icon), window::toQt(message.caption), window::toQt(message.text),
-                                        QMessageBox::Ok, session_.topmost());
-            box->setTextFormat(Qt::PlainText);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            QObject::connect(box, &QObject::destroyed, [this, closed] {
-                session_.activateTopmost();
-                closed->set_value();
-            });
-            box->show();
-            box->activateWindow();
+        std::unique_ptr<MessageBox> box;
+        std::future<void> answer = session_.gui.call([&] {
+            box = std::make_unique<MessageBox>(message, session_.topmost());
+            box->keys = &session_.openModal(*box);
+            return box->answered.get_future();
         });
-        answered.wait();
+        answer.wait();
+        session_.gui.call([&] {
+            KeyRelay& keys = *box->keys;
+            session_.closeModal(std::move(box), keys);
+        });
     }
 
     std::optional<std::string> clipboardText() override {
@@ -114,7 +136,7 @@ int runOnDesktop(int argc, char** argv, const std::function<int(const std::vecto
     const Application application(argv[0]);
     QApplication::setQuitOnLastWindowClosed(false);
     const bool seen = application.visible();
-    Session session{.audience = seen ? Audience::User : hasDisplay() ? Audience::Offscreen : Audience::Nobody};
+    Session session(seen ? Audience::User : hasDisplay() ? Audience::Offscreen : Audience::Nobody);
     QtBackend qt(session);
     const BackendScope scope(qt);
 

@@ -17,11 +17,32 @@
 namespace vx::window {
 namespace {
 
-/// Grows a label whose text the template left too little room for, as far as the dialog allows.
+/// The pixels from the label's left edge to the next control beside it, or to the edge of what surrounds it.
+int roomFor(const QLabel& label) {
+    constexpr int gap = 4;
+    int edge = label.parentWidget()->width();
+    for (const QWidget* other : label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = other->geometry();
+        if (other == &label || other->isWindow() || !other->isVisibleTo(label.parentWidget()) ||
+            place.bottom() < label.y() || place.top() > label.geometry().bottom())
+            continue;
+        if (place.left() > label.x())
+            edge = std::min(edge, place.left());
+        else if (qobject_cast<const QGroupBox*>(other) && place.contains(label.pos()))
+            edge = std::min(edge, place.right());
+    }
+    return edge - gap - label.x();
+}
+
+/// Grows a label whose text the template left too little room for: to the right, then downward.
 void fitLabel(QLabel& label) {
-    const int room = label.parentWidget()->width() - label.x();
-    if (label.alignment().testFlag(Qt::AlignLeft))
-        label.resize(std::max(label.width(), std::min(label.sizeHint().width(), room)), label.height());
+    if (!label.alignment().testFlag(Qt::AlignLeft))
+        return;
+    label.setWordWrap(false);
+    const int wanted = label.sizeHint().width();
+    const int width = std::max(label.width(), std::min(wanted, roomFor(label)));
+    label.setWordWrap(wanted > width);
+    label.resize(width, std::max(label.height(), wanted > width ? label.heightForWidth(width) : 0));
 }
 
 QLabel* makeLabel(const QString& text, Qt::Alignment alignment, QWidget* parent) {
@@ -44,10 +65,10 @@ DialogBox::DialogBox(const DialogTemplate& layout, std::function<void(int)> onCo
             place.setHeight(widget->sizeHint().height());
         widget->setGeometry(place);
         widget->setVisible(control.visible);
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            fitLabel(*label);
         controls_[control.id] = widget;
     }
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        fitLabel(*label);
 }
 
 // A dialog unit is a quarter of the mean letter's width and an eighth of the line's height.

@@ -31,6 +31,11 @@ public:
     /// What the dialog says, for a reader without a screen.
     std::string plainText() const;
 
+    /// Nobody hears of its commands any more.
+    void mute() {
+        onCommand_ = [](int) {};
+    }
+
     void reject() override { onCommand_(cancelCommand); }
 
 protected:

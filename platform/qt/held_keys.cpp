@@ -1,29 +1,12 @@
 // Tells a key that is held down from one that is struck again.
 #include "platform/qt/held_keys.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <utility>
 
-// Last, because its macros collide with Qt's names.
-#include <X11/XKBlib.h>
-#undef KeyPress
-#undef KeyRelease
-#undef FocusIn
-#undef FocusOut
+#include "platform/qt/x11.h"
 
 namespace vx::window {
-namespace {
-
-/// X puts a made-up release before each repeat, unless a client asks it not to. False when this is no X display.
-bool stopMadeUpReleases() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && x11->display())
-        XkbSetDetectableAutoRepeat(x11->display(), True, nullptr);
-    return x11 != nullptr;
-}
-
-} // namespace
 
 HeldKeys::HeldKeys() : everyReleaseIsReal_(stopMadeUpReleases()) {}
 

@@ -21,10 +21,10 @@ public:
 
     ~QtDialog() override {
         onGui([this] {
-            const bool wasModal = std::erase(session_.stack, box_.get()) > 0;
+            box_->mute();
+            if (keys_)
+                session_.closeModal(std::move(box_), *keys_);
             box_.reset();
-            if (wasModal)
-                session_.activateTopmost();
         });
     }
 
@@ -107,7 +107,11 @@ public:
                 printMessage({box_->windowTitle().toStdString(), box_->plainText()});
                 return box_->defaultCommand();
             });
-        onGui([this] { becomeModal(); });
+        onGui([this] {
+            if (!keys_)
+                keys_ = &session_.openModal(*box_);
+            keys_->resume();
+        });
         return std::get<MenuEvent>(commands_.wait(std::nullopt).value()).command;
     }
 
@@ -124,26 +128,17 @@ private:
         });
     }
 
-    void becomeModal() {
-        if (box_->isModal())
-            return;
-        box_->hide(); // a window's modality counts from when it is shown
-        box_->setWindowModality(Qt::WindowModal);
-        session_.stack.push_back(box_.get());
-        box_->show();
-        box_->activateWindow();
-    }
-
     void takeCommand(int id) {
-        if (box_->isModal())
-            commands_.push(MenuEvent{id});
-        else
-            box_->hide();
+        if (!keys_)
+            return box_->hide();
+        keys_->hold();
+        commands_.push(MenuEvent{id});
     }
 
     Session& session_;
     EventQueue commands_;
     std::unique_ptr<DialogBox> box_;
+    KeyRelay* keys_ = nullptr; // once the dialog is modal
 };
 
 } // namespace

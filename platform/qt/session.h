@@ -6,6 +6,7 @@
 
 #include "platform/qt/canvas_view.h"
 #include "platform/qt/gui_thread.h"
+#include "platform/qt/key_relay.h"
 #include "platform/qt/qt_typeface.h"
 #include "platform/window/window.h"
 
@@ -20,8 +21,12 @@ enum class Audience {
     Nobody
 };
 
-struct Session {
-    Audience audience = Audience::User;
+class Session {
+public:
+    explicit Session(Audience who) : audience(who) {}
+    ~Session();
+
+    const Audience audience;
     GuiThread gui;
     /// The main window's, once that is open.
     std::shared_ptr<Typeface> typeface = makeQtTypeface();
@@ -33,11 +38,14 @@ struct Session {
 
     QWidget* topmost() const { return stack.empty() ? nullptr : stack.back(); }
 
-    /// Gives the keyboard back after a box or dialog; not every window manager does that by itself.
-    void activateTopmost() const {
-        if (topmost() && topmost()->isVisible())
-            topmost()->activateWindow();
-    }
+    /// Shows the dialog on top. The relay belongs to it.
+    KeyRelay& openModal(QWidget& dialog);
+    /// Gives the keyboard back, with every key typed since the dialog was answered.
+    void closeModal(std::unique_ptr<QWidget> dialog, KeyRelay& keys);
+
+private:
+    // Stays, hidden, for the keys that are still on their way to it. Its parent may delete it first.
+    QPointer<QWidget> lastClosed_;
 };
 
 std::unique_ptr<Window> openQtWindow(Session& session, const WindowSetup& setup);

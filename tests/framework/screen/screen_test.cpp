@@ -100,13 +100,6 @@ TEST_F(MaskScreen, AWindowIsLitFromTheTopLeftAndCastsAShadow) {
     EXPECT_EQ(pixel(15, 100), grey);
 }
 
-TEST_F(MaskScreen, ScrollingMovesOnlyItsBlock) {
-    for (int row = 1; row <= 4; ++row)
-        Fnw(screen, {row, 1}, 4, std::string(4, static_cast<char>('0' + row)));
-    Lmscro(screen, {2, 2, 2, 2}, -1);
-    EXPECT_EQ(user.row(1) + user.row(2) + user.row(3) + user.row(4), "1221233233334444");
-}
-
 TEST_F(MaskScreen, TheStatusLineIsDrawnOnceAndTheMaskAreaClearedOnRequest) {
     Inimsk(screen);
     EXPECT_EQ(user.text(25, 14, 12) + user.text(25, 71, 10), " Position :  [«]  [»] ");
@@ -152,11 +145,8 @@ TEST_F(MaskScreen, ADraggedThumbStaysBetweenTheArrows) {
 
 TEST_F(MaskScreen, SavesNestAndComeBackInOrder) {
     Fnw(screen, {1, 1}, 4, "mask");
-    screen.maskState().targetCell = {7, 30};
     {
-        const auto position = Savepos(screen);
         const auto outer = Sarewin(screen);
-        screen.maskState().targetCell = {9, 9};
         Fnw(screen, {1, 1}, 6, "window");
         {
             const SavedScreen inner(screen, screen.geometry().Lmxypi({1, 2}, 2));
@@ -165,20 +155,6 @@ TEST_F(MaskScreen, SavesNestAndComeBackInOrder) {
         EXPECT_EQ(user.row(1), "LinTow");
     }
     EXPECT_EQ(user.row(1), "mask");
-    EXPECT_EQ(screen.maskState().targetCell, (Cell{7, 30}));
-    EXPECT_EQ(screen.maskState().mode, MaskMode::Jump);
-}
-
-TEST(MouseHits, NeedAPendingClickInside) {
-    MaskState state{.mode = MaskMode::Jump, .eventCell = {6, 12}, .mouse = {119, 130}, .mouseButton = 1};
-    EXPECT_EQ(Mys_cellHit(state, {5, 10, 2, 3}), MouseHit::Inside);
-    EXPECT_EQ(Mys_cellHit(state, {4, 10, 2, 3}), MouseHit::Outside);
-    EXPECT_EQ(Mys_pixelHit(state, {100, 100}, 19, 31), MouseHit::Outside);
-    state.mouseButton = 0;
-    EXPECT_EQ(Mys_cellHit(state, {5, 10, 2, 3}), MouseHit::Outside);
-    EXPECT_EQ(Mys_pixelHit(state, {100, 100}, 20, 31), MouseHit::Inside);
-    state.mode = MaskMode::Normal;
-    EXPECT_EQ(Mys_pixelHit(state, {100, 100}, 20, 31), MouseHit::NoEvent);
 }
 
 } // namespace

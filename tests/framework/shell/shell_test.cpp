@@ -106,8 +106,8 @@ TEST_F(ShellTest, FollowsADragAndKeepsTheKeysTypedMeanwhile) {
     user.mouse(MouseAction::LeftDown, 1, 1).keys("1").mouse(MouseAction::Drag, 3, 2).mouse(MouseAction::LeftUp, 3, 2);
     EXPECT_TRUE(shell.pollWindowEvent().mouse.isClick());
     ASSERT_TRUE(shell.waitMouse());
-    const MouseMotion motion = shell.reamau({5, 12});
-    EXPECT_EQ(std::tuple(motion.dx, motion.dy, motion.buttons), std::tuple(10, 48, MouseButtons::Left));
+    const MouseState dragged = shell.readMouseState();
+    EXPECT_EQ(std::tuple(dragged.position, dragged.buttons), std::tuple(window::Point{15, 60}, MouseButtons::Left));
     EXPECT_FALSE(shell.readMouseState().isClick());
     ASSERT_TRUE(shell.waitMouse());
     EXPECT_EQ(shell.readMouseState().buttons, MouseButtons::None);

@@ -75,10 +75,14 @@ expect "answer 0"
 await has_focus Probe
 xdotool key F1
 await has_focus Hilfe
-xdotool key Escape
+
+# Keys that follow a dialog's answer in the same burst belong to the program, even if it stalls meanwhile.
+kill -STOP $running
+xdotool key --delay 0 Escape 1 1 2
+kill -CONT $running
+xdotool key --delay 0 3 4 5
+expect 1 1 2 3 4 5
 await has_focus Probe
-xdotool key z
-expect z
 
 # A second program is refused and puts the work header back.
 echo old >arbi.bak

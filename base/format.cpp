@@ -14,7 +14,7 @@ constexpr int maxNumber = 999;
 constexpr std::size_t maxItems = 2000;
 constexpr int maxDepth = 8;
 
-enum class Kind { Integer, Fixed, Exponent, General, Text, Literal, NewLine, Stop };
+enum class Kind { Integer, Fixed, Exponent, Scientific, General, Text, Literal, NewLine, Stop };
 
 struct Item {
     Kind kind = Kind::Literal;
@@ -117,7 +117,9 @@ private:
             return {Kind::Text, number(1).value_or(0)};
         if (acceptLetter('I'))
             return {Kind::Integer, requiredNumber(1), accept('.') ? requiredNumber(0) : 1};
-        const Kind kind = acceptLetter('F') ? Kind::Fixed : acceptLetter('E') ? Kind::Exponent : Kind::General;
+        Kind kind = acceptLetter('F') ? Kind::Fixed : acceptLetter('E') ? Kind::Exponent : Kind::General;
+        if (kind == Kind::Exponent && acceptLetter('S'))
+            kind = Kind::Scientific;
         require(kind != Kind::General || acceptLetter('G'));
         const int width = requiredNumber(1);
         require(accept('.'));
@@ -182,6 +184,8 @@ std::string writeValue(const Item& item, const FormatValue& value) {
         return formatFixed(value.real(), item.width, item.digits);
     case Kind::Exponent:
         return formatExponent(value.real(), item.width, item.digits);
+    case Kind::Scientific:
+        return formatScientific(value.real(), item.width, item.digits);
     case Kind::General:
         return formatGeneral(value.real(), item.width, item.digits);
     default:

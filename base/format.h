@@ -5,7 +5,7 @@
 //   Iw Iw.m   integer, with at least m digits      A Aw   text               nX    n blanks
 //   Fw.d      fixed point                          'text' "text" literal     /     new line
 //   Ew.d      exponent form, 0.2E+03               n(...) nI5 repetition     :     stop if no value is left
-//   Gw.d      F or E by magnitude, d digits
+//   ESw.d     scientific form, 2.0E+02             Gw.d   F or E by magnitude, d digits
 //
 // When the values outlast the format, it starts again at its last outer group on a new line. Halves round away from
 // zero. A number that does not fit, or is not finite, gives asterisks. Nothing here depends on the locale.
@@ -66,10 +66,11 @@ std::string formatted(std::string_view format, const Values&... values) {
     return formatLine(format, FormatValues{FormatValue(values)...});
 }
 
-/// The items Iw.m, Fw.d, Ew.d and Gw.d on their own.
+/// The items Iw.m, Fw.d, Ew.d, ESw.d and Gw.d on their own.
 std::string formatInteger(long long value, int width, int minDigits = 1);
 std::string formatFixed(double value, int width, int decimals);
 std::string formatExponent(double value, int width, int digits);
+std::string formatScientific(double value, int width, int decimals);
 std::string formatGeneral(double value, int width, int digits);
 
 /// Reads `count` values from `lines` under `format`. A short line counts as padded with blanks.

@@ -85,6 +85,12 @@ std::optional<Number> wholeNumber(std::string_view text) {
     return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
+/// "E+03". A third digit takes the letter's place.
+std::string powerOfTen(int exponent) {
+    const std::string digits = withLeadingZeros(std::abs(exponent), 2);
+    return std::string(digits.size() == 2 ? "E" : "") + (exponent < 0 ? '-' : '+') + digits;
+}
+
 } // namespace
 
 std::string formatInteger(long long value, int width, int minDigits) {
@@ -105,10 +111,15 @@ std::string formatExponent(double value, int width, int digits) {
     if (!std::isfinite(value) || digits < 1)
         return asterisks(width);
     const Decimal number = rounded(toDecimal(value), digits);
-    const std::string power = withLeadingZeros(std::abs(number.exponent), 2);
-    // A third digit of the exponent takes the letter's place.
-    const std::string mark = std::string(power.size() == 2 ? "E" : "") + (number.exponent < 0 ? '-' : '+');
-    return inField(value < 0, '.' + digitRun(number, 0, digits) + mark + power, width);
+    return inField(value < 0, '.' + digitRun(number, 0, digits) + powerOfTen(number.exponent), width);
+}
+
+std::string formatScientific(double value, int width, int decimals) {
+    if (!std::isfinite(value))
+        return asterisks(width);
+    const Decimal number = rounded(toDecimal(value), decimals + 1);
+    const std::string mantissa = digitRun(number, 0, 1) + '.' + digitRun(number, 1, decimals);
+    return inField(value < 0, mantissa + powerOfTen(value == 0 ? 0 : number.exponent - 1), width);
 }
 
 std::string formatGeneral(double value, int width, int digits) {

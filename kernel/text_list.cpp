@@ -109,7 +109,7 @@ std::string errorReport(const calcErrorRecord& error, std::string_view message) 
            std::string(message) + " \n" + frame + "\n";
 }
 
-std::string catalogueMessage(std::string_view catalogue, const calcErrorRecord& error) {
+std::optional<std::string> catalogueMessage(std::string_view catalogue, const calcErrorRecord& error) {
     while (!catalogue.empty()) {
         std::string_view line = takeLine(catalogue);
         const auto takeCode = [&line](std::int32_t wanted) {
@@ -118,10 +118,10 @@ std::string catalogueMessage(std::string_view catalogue, const calcErrorRecord& 
         };
         if (takeCode(error.code1) && takeCode(error.code2) && takeCode(error.code3)) {
             line = line.substr(0, line.find_first_of("\r\n"));
-            return " " + std::string(line.substr(std::min(line.find_first_not_of(" \t"), line.size())));
+            return std::string(line.substr(std::min(line.find_first_not_of(" \t"), line.size())));
         }
     }
-    return " Unbekante Fehlercode !";
+    return std::nullopt;
 }
 
 } // namespace vx::kernel

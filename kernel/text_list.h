@@ -3,6 +3,7 @@
 
 #include "kernel/section.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,7 @@ std::string valueList(const SectionResult& result);
 /// The framed report of `error` with its `message`.
 std::string errorReport(const calcErrorRecord& error, std::string_view message);
 
-/// The message that the text of a `catalogue` has for the first three codes of `error`, with one blank in front.
-std::string catalogueMessage(std::string_view catalogue, const calcErrorRecord& error);
+/// The message that the text of a `catalogue` has for the first three codes of `error`, if any.
+std::optional<std::string> catalogueMessage(std::string_view catalogue, const calcErrorRecord& error);
 
 } // namespace vx::kernel

@@ -1,0 +1,86 @@
+// The list of normal stresses.
+#include "framework/masks/mask_print.h"
+#include "programs/input/listing/input_listing.h"
+#include "programs/results/lists/list_parts.h"
+#include "programs/results/lists/stress_lists.h"
+#include "programs/results/lists/stress_table.h"
+
+namespace vx {
+namespace {
+
+constexpr int normalMask = 63;
+/// Its text lines. The units and the first line's formats follow their line in threes: mm, cm, m.
+enum TextLine {
+    FirstExplanation = 2,
+    BimomentExplanation = 6,
+    LastExplanation = 10,
+    Captions = 11,
+    CheckCaptions = 12,
+    FirstFormats = 15,
+    SecondFormat = 19,
+    Warning = 20,
+    Action = 21,
+    Detail = 22,
+    NoWarpingNote = 23,
+};
+
+constexpr StressKind normalKind{compute::PointState::User, compute::PointState::ExtremeNormal,
+                                &compute::PointStresses::sigma};
+
+void Sxva_nor_row(const StressTable& table, const CurrentMask& mask, const InputOptions& options,
+                  const StressRow& row) {
+    const compute::PointStresses& s = *row.stresses;
+    std::string line =
+        table.firstLine(mask.msktxt(FirstFormats + options[Option::LengthMode]), row,
+                        {shownStress(s.sigmaN), shownStress(s.sigmaMy), shownStress(s.sigmaMz), shownStress(s.sigmaB)});
+    if (options.isSolid())
+        blankColumns(line, 50, maskLineWidth); // the bimoment's share
+    table.Sxva_line_from(line);
+
+    const StressCheck check = table.check(row, s.sigma, strainOf(s.sigma));
+    line = table.secondLine(mask.msktxt(SecondFormat), row, {}, check);
+    if (check.exceeded())
+        overwrite(line, 23, columns(mask.msktxt(Warning), 1, 17));
+    for (const int column : {39, 49})
+        overwrite(line, column, "|");
+    table.Sxva_line_from(line);
+}
+
+/// Whether a bimoment was entered that gives no stress, because the warping of the section is not known.
+bool ignoresBimoment(const SectionInput& input, const compute::sectionResults& results) {
+    return results.thin && compute::lacksShearFlow(*results.thin) &&
+           std::ranges::any_of(input.stress.loadCases, [](const LoadCase& load) { return load.bimoment != 0; });
+}
+
+} // namespace
+
+void Sxva_nor_list(PrintStream& print, const SectionInput& input, const compute::sectionResults& results,
+                   const compute::Progress& progress) {
+    const InputOptions& options = input.options;
+    const bool solid = options.isSolid();
+    const bool explained = options.isOn(Option::Explanations);
+    const CurrentMask mask = loadMask(listMaskFile, normalMask);
+    progress(mask.msktxt(Action), mask.msktxt(Detail));
+
+    printTitle(print, mask, 16, !explained ? 8 : solid ? 17 : 18);
+    Txtsch_printLine(print, mask, 1);
+    print.emptyLine();
+    if (explained) {
+        for (int line = FirstExplanation; line <= LastExplanation; ++line)
+            if (!solid || line != BimomentExplanation)
+                Txtsch_printLine(print, mask, line);
+        print.emptyLine();
+    }
+
+    std::string captions = mask.msktxt(Captions);
+    if (solid)
+        blankColumns(captions, 52, 60);
+    const StressTable table(print, input, normalKind);
+    table.print(results.stresses.value(),
+                {captions, mask.msktxt(CheckCaptions), mask.msktxt(CheckCaptions + options[Option::LengthMode])},
+                [&](const StressRow& row) { Sxva_nor_row(table, mask, options, row); });
+    if (ignoresBimoment(input, results))
+        printNote(print, mask, NoWarpingNote, NoWarpingNote + 1);
+}
+
+} // namespace vx

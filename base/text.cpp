@@ -62,6 +62,10 @@ void overwrite(std::string& line, int first, std::string_view text) {
     line.replace(first - 1, text.size(), text);
 }
 
+void blankColumns(std::string& line, int first, int last) {
+    overwrite(line, first, padded("", last - first + 1));
+}
+
 std::vector<std::string_view> words(std::string_view text) {
     constexpr std::string_view gaps = " \t";
     std::vector<std::string_view> result;

@@ -35,6 +35,9 @@ std::string columns(std::string_view line, int first, int last);
 /// Writes `text` over `line` from column `first` on, lengthening the line with blanks where it is too short.
 void overwrite(std::string& line, int first, std::string_view text);
 
+/// Blanks columns `first` to `last` of `line`.
+void blankColumns(std::string& line, int first, int last);
+
 /// The runs of characters between blanks and tabs.
 std::vector<std::string_view> words(std::string_view text);
 

@@ -2,6 +2,7 @@
 #include "companions/launcher/launcher.h"
 
 #include "base/code_page.h"
+#include "companions/launcher/batch_run.h"
 #include "companions/launcher/installation.h"
 #include "framework/files/path_file.h"
 #include "framework/positions/program.h"
@@ -22,6 +23,7 @@ constexpr std::string_view usage = R"(Vestrix PK - Querschnittswerte und Spannun
 Aufruf:
   vestrix                        zeigt die Startmaske
   vestrix open POSITION          öffnet eine Position des aktuellen Projekts zum Ändern
+  vestrix compute [POSITION...]  berechnet diese oder alle Positionen des aktuellen Projekts, auch ohne Bildschirm
   vestrix new-project NAME       legt ein Projekt an und macht es zum aktuellen
   vestrix setup                  richtet die Installation ein, oder erneuert ihre Masken, Hilfen und Kataloge;
                                  Projekte, Einstellungen und die Profilbibliothek bleiben, wie sie sind
@@ -106,13 +108,21 @@ int open(Arguments arguments, const LauncherHost& host) {
     return host.run({std::string(inputProgram), name});
 }
 
+int batchRun(Arguments arguments, const LauncherHost& host) {
+    for (const std::string& name : arguments)
+        if (name.starts_with("--"))
+            throw UsageError("Die Option " + name + " gibt es nicht.");
+    enterInstallation(host);
+    return computePositions(arguments, host) ? 0 : failureStatus;
+}
+
 struct Command {
     std::string_view name;
     int (*run)(Arguments, const LauncherHost&);
 };
 
 constexpr Command commands[] = {
-    {"--help", help}, {"-h", help}, {"setup", setup}, {"new-project", newProject}, {"open", open}};
+    {"--help", help}, {"-h", help}, {"setup", setup}, {"new-project", newProject}, {"open", open}, {"compute", batchRun}};
 
 } // namespace
 

@@ -109,8 +109,7 @@ void Program::exchangeVersion() {
 }
 
 void Program::openProject() {
-    const std::string control = paths_.fullName(PathGroup::Project, controlFileName);
-    project_.emplace(paths_, os::parseFile(control, ControlFile::Lsteun_readSteuern));
+    project_.emplace(paths_, readControlFile(paths_));
 }
 
 void Program::readLastPosition() {

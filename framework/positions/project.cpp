@@ -51,6 +51,10 @@ void requireWritable(std::string_view path) {
 
 } // namespace
 
+ControlFile readControlFile(const PathTable& paths) {
+    return os::parseFile(paths.fullName(PathGroup::Project, controlFileName), ControlFile::Lsteun_readSteuern);
+}
+
 Project::Project(PathTable paths, ControlFile control, std::string user)
     : paths_(std::move(paths)), control_(control), user_(std::move(user)) {}
 

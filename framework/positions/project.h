@@ -35,6 +35,9 @@ enum class StoreOutcome {
     ListFull,
 };
 
+/// The control file of the project that `paths` names. Throws `os::FileError`.
+ControlFile readControlFile(const PathTable& paths);
+
 /// Every call reads the position list afresh and writes single records, so that other users' work is never undone.
 /// Failures throw `os::FileError`.
 class Project {

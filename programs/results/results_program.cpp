@@ -61,7 +61,7 @@ bool listPosition(Program& program, std::string_view listFile) {
 } // namespace
 
 void Sxv2(const Invocation& invocation) {
-    Program program({.code = "K.503", .title = "QUERSCHNITTSWERTE", .date = "22.09.1995"}, invocation);
+    Program program({.code = sectionProgramCode, .title = "QUERSCHNITTSWERTE", .date = "22.09.1995"}, invocation);
     // There is no input to save, and the work file soon holds the computation text in place of the input record.
     program.shell().menufont_enableSaveItem(false);
     WorkHeader header = Pllir_readHeader(program);

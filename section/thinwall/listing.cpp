@@ -15,10 +15,6 @@ namespace {
 
 enum ListMask { Headings = 10, ProfileHoles = 11, Plates = 12, Rows = 13, RowHoles = 14, Picture = 15 };
 
-void blankColumns(std::string& line, int first, int last) {
-    overwrite(line, first, std::string(last - first + 1, ' '));
-}
-
 /// A head line of the profile's hole table, with `angleCaption` in place of the side column.
 std::string withoutSideColumn(std::string line, int column, std::string_view angleCaption) {
     overwrite(line, column, angleCaption);

@@ -16,8 +16,6 @@ namespace {
 constexpr std::chrono::milliseconds handOverTime{125};
 
 constexpr std::string_view workHeader = "arbi";
-/// Whoever starts a program with a new work header leaves the old one here.
-constexpr std::string_view workHeaderBackup = "arbi.bak";
 
 std::optional<os::InstanceLock> lock;
 

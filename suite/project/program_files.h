@@ -9,6 +9,9 @@ namespace vx {
 constexpr std::string_view programNameFile = "pronamew";
 constexpr std::string_view programVersionFile = "versv";
 
+/// The code of the two section programs, and of their positions.
+constexpr const char* sectionProgramCode = "K.503";
+
 /// A program's record in both files: 439 for "K.503". Throws `DataError` when the code names none.
 int programRecordNumber(std::string_view programCode);
 

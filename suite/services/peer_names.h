@@ -22,6 +22,9 @@ constexpr std::string_view viewerArea = "dllmemfilemap";
 constexpr std::size_t viewerAreaSize = 4096;
 constexpr std::size_t listNameOffset = 3750;
 
+/// Whoever starts a program with a new work header leaves the old one here. It is put back if the start is refused.
+constexpr std::string_view workHeaderBackup = "arbi.bak";
+
 /// Held by the one interactive program that may run.
 constexpr std::string_view instanceLockName = "Shared_Memory_Vestrix_PK kitbase.dll";
 

@@ -70,11 +70,11 @@ TEST(Faults, HaveTheirCodesAndMessages) {
             ADD_FAILURE() << "accepted";
         } catch (const kernel::CalcError& error) {
             EXPECT_THAT(error.codes(), testing::FieldsAre(1004, 2, refused.condition, refused.detail));
-            EXPECT_NE(kernel::catalogueMessage(catalogue, error.codes()), " Unbekante Fehlercode !");
+            EXPECT_TRUE(kernel::catalogueMessage(catalogue, error.codes()));
         }
     }
     EXPECT_EQ(kernel::catalogueMessage(catalogue, {1004, 2, 22}),
-              toDos(" Blech: Die Breite muss größer als die Dicke sein."));
+              toDos("Blech: Die Breite muss größer als die Dicke sein."));
 }
 
 } // namespace

@@ -96,15 +96,22 @@ public:
 private:
     void add(PageItem item) {
         const bool paragraphLine = item.kind == ItemKind::Text && !item.blank();
+        // A block that ends with a line by itself ends with the caption of what follows.
+        const bool afterCaption = item.blank() && paragraphLines_ == 1 && endedBlock_;
         if (!paragraphLine)
             endParagraph();
+        else if (!entries_.empty() && entries_.back().item.kind == ItemKind::Heading)
+            add({ItemKind::Text, ""}); // room for the heading's rule
+        if (afterCaption)
+            entries_.back().tiedToNext = true;
+        endedBlock_ = linesToKeep_ == 1;
         paragraphLines_ += paragraphLine ? 1 : 0;
         if (!item.blank())
             afterTitle_ = item.kind == ItemKind::Heading || item.kind == ItemKind::TableHead;
         linesToKeep_ = std::max(linesToKeep_, 1) - 1;
         // Some tables give each row two lines, so lines go in pairs.
         const bool firstOfPair = paragraphLines_ % 2 == 1;
-        entries_.push_back({std::move(item), afterTitle_ || linesToKeep_ > 0 || firstOfPair, repeated_});
+        entries_.push_back({std::move(item), afterTitle_ || afterCaption || linesToKeep_ > 0 || firstOfPair, repeated_});
     }
 
     void endParagraph() {
@@ -172,6 +179,7 @@ private:
     int linesToKeep_ = 0;
     std::size_t paragraphLines_ = 0;
     bool afterTitle_ = false; ///< the last line that is not empty is a heading or a table head
+    bool endedBlock_ = false; ///< the last line was the last of those to keep together
     bool afterHeadingRecord_ = false;
     int pictureRows_ = defaultPictureRows;
 

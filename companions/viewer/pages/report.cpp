@@ -34,6 +34,9 @@ Imprint defaultImprint(const std::optional<PositionRecord>& position) {
         return imprint;
     imprint.position = position->text(PositionRecord::name);
     imprint.firstTitle = position->text(PositionRecord::title1);
+    // The suite puts a point into the last column of a first title that does not reach it.
+    if (imprint.firstTitle.size() == titleWidth && imprint.firstTitle.ends_with(" ."))
+        imprint.firstTitle = trimRight(columns(imprint.firstTitle, 1, titleWidth - 1));
     imprint.secondTitle = position->text(PositionRecord::title2);
     try {
         const int record = programRecordNumber(position->text(PositionRecord::programCode));

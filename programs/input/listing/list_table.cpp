@@ -1,7 +1,8 @@
-// Titles and heads of the tables in the input listing.
+// Titles and heads of the tables in a list.
 #include "programs/input/listing/list_table.h"
 
 #include "base/text.h"
+#include "framework/masks/mask_print.h"
 
 namespace vx {
 
@@ -20,8 +21,9 @@ void printTableHead(PrintStream& stream, std::initializer_list<std::string> line
     stream.Zeilzn(PrintCommand::EndHead);
 }
 
-void blankColumns(std::string& line, int first, int last) {
-    overwrite(line, first, padded("", last - first + 1));
+void printParagraph(PrintStream& stream, const CurrentMask& mask, int first, int last) {
+    stream.emptyLine();
+    Txtsch_printLines(stream, mask, first, last);
 }
 
 } // namespace vx

@@ -1,7 +1,8 @@
-// The form that the tables of the input listing share.
+// The form that the tables of the input listing and of the results share.
 #pragma once
 
 #include "base/format.h"
+#include "framework/maskfile/current_mask.h"
 #include "framework/print/print_stream.h"
 
 #include <initializer_list>
@@ -20,7 +21,7 @@ void printTitle(PrintStream& stream, const BlockTitle& title);
 /// Prints the lines that the viewer repeats on every page of a table, between empty lines.
 void printTableHead(PrintStream& stream, std::initializer_list<std::string> lines);
 
-/// Blanks columns `first` to `last` of `line`.
-void blankColumns(std::string& line, int first, int last);
+/// Prints an empty line and the text lines `first` to `last` of `mask`.
+void printParagraph(PrintStream& stream, const CurrentMask& mask, int first, int last);
 
 } // namespace vx

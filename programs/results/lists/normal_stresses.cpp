@@ -1,7 +1,7 @@
 // The list of normal stresses.
 #include "framework/masks/mask_print.h"
 #include "programs/input/listing/input_listing.h"
-#include "programs/results/lists/list_parts.h"
+#include "programs/input/listing/list_table.h"
 #include "programs/results/lists/stress_lists.h"
 #include "programs/results/lists/stress_table.h"
 
@@ -62,14 +62,13 @@ void Sxva_nor_list(PrintStream& print, const SectionInput& input, const compute:
     const CurrentMask mask = loadMask(listMaskFile, normalMask);
     progress(mask.msktxt(Action), mask.msktxt(Detail));
 
-    printTitle(print, mask, 16, !explained ? 8 : solid ? 17 : 18);
-    Txtsch_printLine(print, mask, 1);
     print.emptyLine();
+    printTitle(print, {mask.msktxt(1), 16, !explained ? 8 : solid ? 17 : 18});
     if (explained) {
+        print.emptyLine();
         for (int line = FirstExplanation; line <= LastExplanation; ++line)
             if (!solid || line != BimomentExplanation)
                 Txtsch_printLine(print, mask, line);
-        print.emptyLine();
     }
 
     std::string captions = mask.msktxt(Captions);
@@ -80,7 +79,7 @@ void Sxva_nor_list(PrintStream& print, const SectionInput& input, const compute:
                 {captions, mask.msktxt(CheckCaptions), mask.msktxt(CheckCaptions + options[Option::LengthMode])},
                 [&](const StressRow& row) { Sxva_nor_row(table, mask, options, row); });
     if (ignoresBimoment(input, results))
-        printNote(print, mask, NoWarpingNote, NoWarpingNote + 1);
+        printParagraph(print, mask, NoWarpingNote, NoWarpingNote + 1);
 }
 
 } // namespace vx

@@ -1,7 +1,7 @@
 // The list of shear stresses.
 #include "framework/masks/mask_print.h"
 #include "programs/input/listing/input_listing.h"
-#include "programs/results/lists/list_parts.h"
+#include "programs/input/listing/list_table.h"
 #include "programs/results/lists/stress_lists.h"
 #include "programs/results/lists/stress_table.h"
 
@@ -75,16 +75,15 @@ void Sxva_sch_list(PrintStream& print, const SectionInput& input, const compute:
     const CurrentMask mask = loadMask(listMaskFile, shearMask);
     progress(mask.msktxt(Action), mask.msktxt(Detail));
 
-    printTitle(print, mask, 15, !explained ? 8 : solid ? 21 : 20);
-    Txtsch_printLine(print, mask, 1);
+    print.emptyLine();
+    printTitle(print, {mask.msktxt(1), 15, !explained ? 8 : solid ? 21 : 20});
     if (solid)
         Txtsch_printLine(print, mask, SolidSubtitle);
-    print.emptyLine();
     if (explained) {
+        print.emptyLine();
         const CurrentMask explanations = loadMask(listMaskFile, explanationsMask);
         for (const int line : solid ? solidExplanations : thinExplanations)
             Txtsch_printLine(print, explanations, line);
-        print.emptyLine();
     }
 
     const int captions = solid ? SolidCaptions : ThinCaptions;
@@ -93,7 +92,7 @@ void Sxva_sch_list(PrintStream& print, const SectionInput& input, const compute:
     table.print(results.stresses.value(), {mask.msktxt(captions), mask.msktxt(captions + 1), mask.msktxt(Units + unit)},
                 [&](const StressRow& row) { (solid ? printSolidRow : printThinRow)(table, mask, format, row); });
     if (results.thin && compute::lacksShearFlow(*results.thin))
-        printNote(print, mask, FirstNoFlowNote, LastNoFlowNote);
+        printParagraph(print, mask, FirstNoFlowNote, LastNoFlowNote);
 }
 
 } // namespace vx

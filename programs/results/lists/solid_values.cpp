@@ -2,7 +2,7 @@
 #include "base/format.h"
 #include "framework/masks/mask_print.h"
 #include "programs/input/listing/input_listing.h"
-#include "programs/results/lists/list_parts.h"
+#include "programs/input/listing/list_table.h"
 #include "programs/results/lists/value_line.h"
 #include "programs/results/lists/value_lists.h"
 
@@ -67,10 +67,11 @@ void printStaticMoments(PrintStream& print, const InputOptions& options, const c
     const CurrentMask mask = loadMask(listMaskFile, staticMomentsMask);
     const int unit = static_cast<int>(options.lengthUnit());
     const bool explained = options.isOn(Option::Explanations);
-    printTitle(print, mask, 24, explained ? 11 : 7);
-    if (explained)
-        printNote(print, mask, 2, 4);
     print.emptyLine();
+    print.Zeilzn(PrintCommand::KeepTogether, explained ? 11 : 7);
+    print.Zeilzn(PrintCommand::Heading, 0, columns(mask.msktxt(1), 1, 24));
+    if (explained)
+        printParagraph(print, mask, 2, 4);
     printTableHead(print, {mask.msktxt(5), mask.msktxt(5 + unit)});
 
     const double u = lengthFactor(options.lengthUnit());

@@ -1,7 +1,7 @@
 // What the two stress lists share.
 #include "programs/results/lists/stress_table.h"
 
-#include "programs/results/lists/list_parts.h"
+#include "programs/input/listing/list_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +85,7 @@ void StressTable::print(const compute::StressResults& stresses, const std::array
         print_.Zeilzn(PrintCommand::EndTable);
         return;
     }
+    print_.emptyLine();
     for (const std::string& line : head)
         Sxva_line_from(line);
     print_.emptyLine();

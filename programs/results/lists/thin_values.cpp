@@ -1,7 +1,7 @@
 // The value list of a thin-walled section.
 #include "base/format.h"
 #include "framework/masks/mask_print.h"
-#include "programs/results/lists/list_parts.h"
+#include "programs/input/listing/list_table.h"
 #include "programs/results/lists/value_line.h"
 #include "programs/results/lists/value_lists.h"
 #include "section/thinwall/listing.h"
@@ -59,7 +59,7 @@ void printValues(PrintStream& print, const ThinSection& section, const SectionRe
     print.emptyLine();
     print.Zeilzn(PrintCommand::KeepTogether, 3);
     lines.print(3, {{values.sy, 1}, {values.sz, 1}});
-    printNote(print, mask, 1, 1);
+    printParagraph(print, mask, 1, 1);
     print.emptyLine();
     printAboutYAndZ(lines, values);
 
@@ -74,9 +74,9 @@ void printValues(PrintStream& print, const ThinSection& section, const SectionRe
 void printWhatIsMissing(PrintStream& print, const ThinSection& section) {
     const CurrentMask notes = loadMask(thinListMasks, notesMask);
     if (section.elements().size() == 1)
-        printNote(print, notes, 7, 9);
+        printParagraph(print, notes, 7, 9);
     else
-        printNote(print, notes, 1, 6);
+        printParagraph(print, notes, 1, 6);
 }
 
 /// Prints a plate's second line, whose first `replacedColumns` only say that it is the plate's end.
@@ -90,14 +90,15 @@ void printPlates(PrintStream& print, const SectionInput& input, std::vector<resu
     const CurrentMask mask = loadMask(thinListMasks, platesMask);
     const int unit = input.thin.unitNumber();
     const bool explained = input.options.isOn(Option::Explanations);
-    printTitle(print, mask, 24, explained ? 13 : 7);
+    print.emptyLine();
+    print.Zeilzn(PrintCommand::KeepTogether, explained ? 13 : 7);
+    print.Zeilzn(PrintCommand::Heading, 0, columns(mask.msktxt(1), 1, 24));
     if (explained)
         for (const int line : {0, 2, 3, 4, 5, 21, 6})
             Txtsch_printLine(print, mask, line);
 
     const double u = lengthFactor(LengthUnit{unit});
     const double u2 = u * u;
-    print.emptyLine();
     printTableHead(print, {mask.msktxt(7), mask.msktxt(7 + unit)});
     std::string format = mask.msktxt(10 + unit);
     for (int number = 1; const resultPlate& p : plates) {
@@ -106,7 +107,6 @@ void printPlates(PrintStream& print, const SectionInput& input, std::vector<resu
     }
     print.Zeilzn(PrintCommand::EndTable);
 
-    print.emptyLine();
     printTableHead(print, {mask.msktxt(14), mask.msktxt(14 + unit)});
     format = mask.msktxt(17 + unit);
     for (int number = 1; const resultPlate& p : plates) {

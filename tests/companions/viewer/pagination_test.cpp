@@ -58,6 +58,8 @@ TEST(Pagination, BreaksWhereTheControlRecordsAllow) {
         {"a block longer than a page", "a _ 9:99 p _ q _ r _ s _ t", "a _ p _ q _ r | s _ t"},
         {"a block ends at the next", "a b c _ 9:6 x _ 9:4 p _ q r", "a b c _ x | p _ q r"},
         {"a heading holds on to the next block", "a b c _ 9:1 #H _ 9:3 x _ y", "a b c | #H _ x _ y"},
+        {"a block's last line by itself is a caption", "a b _ 9:3 x _ y _ p q", "a b | x _ y _ p q"},
+        {"a heading has room below it", "#H a", "#H _ a"},
         {"a repeated heading shows once, in full", "#Wer Werte _ #Bild _ Bild", "#Werte _ #Bild _ Bild"},
         {"a picture takes its heading along", "a b _ 9:3 H _ 24:1 @4 _ z", "a b | H _ @4 _ z"},
         {"a paragraph stays whole", "a b c d _ p q r s", "a b c d | p q r s"},

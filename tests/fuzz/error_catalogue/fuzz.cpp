@@ -6,6 +6,6 @@
 #include <cstdlib>
 
 void fuzz(std::string_view input) {
-    if (vx::kernel::catalogueMessage(input, {1004, 2, 21, 0}).size() > vx::kernel::maxLineLength)
+    if (vx::kernel::catalogueMessage(input, {1004, 2, 21, 0}).value_or("").size() >= vx::kernel::maxLineLength)
         std::abort();
 }

@@ -1,0 +1,183 @@
+// The value and stress lists, read as an engineer reads them.
+#include "base/code_page.h"
+#include "programs/results/lists/stress_lists.h"
+#include "programs/results/lists/value_lists.h"
+#include "tests/support/profiles/sample_profiles.h"
+#include "tests/support/results/sections.h"
+#include "tests/support/sandbox.h"
+#include "tests/support/solid/solid_parts.h"
+
+#include <gmock/gmock.h>
+
+namespace vx::test {
+namespace {
+
+using compute::PointState;
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+const SolidPart beam = rectanglePart({}, 0.3F, 0.5F);
+
+/// The printed lines as UTF-8, with one blank between their words.
+std::string textOf(const PrintStream& print) {
+    std::string text;
+    for (const std::string& line : print.lines()) {
+        for (const char* gap = ""; const std::string_view word : words(line))
+            text += std::exchange(gap, " ") + fromDos(word);
+        text += '\n';
+    }
+    return text;
+}
+
+std::string valueList(const SectionInput& input, bool withTables = false) {
+    PrintStream print;
+    (input.options.isSolid() ? Sxva_dic_list : Sxva_dun_list)(print, input, resultsOf(input), withTables);
+    return textOf(print);
+}
+
+std::string stressList(decltype(Sxva_nor_list)& list, const SectionInput& input,
+                       const std::optional<compute::sectionResults>& results = {}) {
+    PrintStream print;
+    list(print, input, results ? *results : resultsOf(input), [](auto, auto) {});
+    return textOf(print);
+}
+
+SectionInput withEveryRow(SectionInput input) {
+    input.options[Option::StressListExtent] = 2;
+    return input;
+}
+
+void expectLines(const std::string& list, std::initializer_list<const char*> lines) {
+    for (const char* line : lines)
+        EXPECT_THAT(list, HasSubstr(line));
+}
+
+class ResultLists : public testing::Test {
+protected:
+    ResultLists() { sandbox.addShippedData(); }
+
+    Sandbox sandbox;
+};
+
+TEST_F(ResultLists, ARectangleInEachUnit) {
+    expectLines(valueList(solidInput({beam})),
+                {"A 1500.000 cm2 ys 15.000 cm zs 25.000 cm", "Iyz 0.000 cm4 Iy 3.1250E+05 cm4 Iz 1.1250E+05 cm4",
+                 "ip 16.833 cm iy 14.434 cm iz 8.660 cm", "Wy,o 12500.000 cm3 Wz,l 7500.000 cm3",
+                 "α 0.000 ° I1 3.1250E+05 cm4 I2 1.1250E+05 cm4", "i1 14.434 cm i2 8.660 cm"});
+    expectLines(valueList(solidInput({beam}, LengthUnit::Millimetre)),
+                {"A 150000.01 mm2 ys 150.00 mm", "Wy,u 1.2500E+07 mm3 Wz,r 7.5000E+06 mm3"});
+    expectLines(valueList(solidInput({beam}, LengthUnit::Metre)),
+                {"A 0.150000 m2 ys 0.150000 m zs", "Iy 0.003125 m4 Iz 0.001125 m4"});
+}
+
+TEST_F(ResultLists, ATriangleHasItsSmallerModulusAtItsApex) {
+    // b·h²/24 and b·h²/12; its upright side is the left one, where h·b²/12 holds.
+    expectLines(valueList(solidInput({{.points = {{0, 0}, {0.3F, 0.6F}, {0, 0.6F}}}})),
+                {"Wy,o 4500.00", "Wy,u 9000.00", "Wz,l 4500.00", "Wz,r 2250.00"});
+}
+
+TEST_F(ResultLists, OnlyMaterialsThatAreAskedForAndThereAreListed) {
+    SectionInput input = solidInput({rectanglePart({}, 0.1F, 0.2F, Material::Reinforcement)});
+    input.options.set(Option::ConcreteValueList, true);
+    input.options.set(Option::SteelValueList, true);
+    input.options.set(Option::IdealValueList, false);
+    EXPECT_THAT(valueList(input), AllOf(HasSubstr("Stahlquerschnitt"), HasSubstr("A 200.000 cm2"),
+                                        Not(HasSubstr("Betonquerschnitt")), Not(HasSubstr("Ideeller"))));
+}
+
+TEST_F(ResultLists, APlate) {
+    const std::string list = valueList(thinInput({samplePlate(0.2F, 0.01F, 'Y', 0.5F, -0.1F)}));
+    expectLines(list, {"ys 50.000 cm zs -10.000 cm", "Ax 20.000 cm2", "Iy 1.667 cm4 Iz 666.667 cm4", "It 6.667 cm4",
+                       "Wy,o 3.333 cm3 Wz,l 66.667 cm3", "Wpl,y 5.000 cm3 Wpl,z 100.000 cm3",
+                       "I1 666.667 cm4 I2 1.667 cm4", "Wpl,1 100.000 cm3 Wpl,2 5.000 cm3"});
+    EXPECT_THAT(list, Not(HasSubstr("ACHTUNG")));
+}
+
+TEST_F(ResultLists, ATeeWithItsPlates) {
+    // Flange 10 x 1 on a web 10 x 1: the centroid lies 3.25 below the top, Iy = 235.42.
+    const std::string list = valueList(
+        thinInput({samplePlate(0.1F, 0.01F, 'Y', 0, 0.005F), samplePlate(0.1F, 0.01F, 'Z', 0, 0.06F)}), true);
+    expectLines(list, {"Iy 235.417 cm4", "Wy,o 72.436", "Wy,u 30.376", "W1min 30.376", "W1max 72.436",
+                       "1.000 5.00 -5.000 -2.750", "\nE 0.000 7.750"});
+    // The connector between flange and web is no plate.
+    EXPECT_THAT(list, AllOf(HasSubstr("\n3 1.000"), Not(HasSubstr("\n4 "))));
+}
+
+TEST_F(ResultLists, SayWhatWasNotComputed) {
+    const StressInput stress{.loadCases = {{.shearZ = 50, .bimoment = 1}}, .cutLines = {{.kind = CutKind::Search}}};
+    const std::vector box{samplePlate(0.2F, 0.01F, 'Y', 0, -0.105F), samplePlate(0.2F, 0.01F, 'Y', 0, 0.105F),
+                          samplePlate(0.2F, 0.01F, 'Z', -0.095F), samplePlate(0.2F, 0.01F, 'Z', 0.095F)};
+    const std::pair<std::vector<ThinElement>, const char*> cases[] = {
+        {box, "offenen Querschnitts"},
+        {{box[0], box[1]}, "hängen nicht zusammen"},
+        {{sampleProfile(ShapeKind::RoundTube)}, "Hohlprofil"},
+        {{sampleProfile(ShapeKind::RectangularTube)}, "Hohlprofil"},
+        {{box[0], box[1], box[2]}, nullptr},
+        {{sampleProfile(ShapeKind::I)}, nullptr}};
+    for (const auto& [elements, reason] : cases) {
+        const SectionInput input = loaded(thinInput(elements), stress);
+        for (const std::string& list :
+             {valueList(input), stressList(Sxva_nor_list, input), stressList(Sxva_sch_list, input)})
+            EXPECT_EQ(list.find("NICHT BERECHNET") != std::string::npos, reason != nullptr) << list;
+        EXPECT_THAT(valueList(input), HasSubstr(reason ? reason : ""));
+    }
+}
+
+TEST_F(ResultLists, StaticMomentsAtACut) {
+    const SectionInput input = loaded(solidInput({beam}), {.loadCases = {{}}, .cutLines = {{.at = {0.15F, 0.25F}}}});
+    EXPECT_THAT(valueList(input, true), HasSubstr("\n1 300.0 500.0 0.00 0.00 9375.0 5625.0\n"));
+}
+
+TEST_F(ResultLists, TheLargestNormalStressAgainstItsLimit) {
+    const auto list = [](std::vector<LoadCase> loads) {
+        return stressList(Sxva_nor_list, loaded(solidInput({beam}), {std::move(loads)}));
+    };
+    EXPECT_THAT(list({{.normalForce = -4500}}), EndsWith(" -30.00 0.00 0.00\n1 ÜBERSCHRITTEN ! | -30.00|> 23.00 1.304\n"));
+    EXPECT_THAT(list({{.normalForce = 150}, {.normalForce = 150, .momentY = 12.5F}}),
+                testing::ContainsRegex("\n2\\* -?15.00 25.00 1.00 1.00 0.00\n1 \\| 2.00\\|< 2.6[78] 0.748\n$"));
+    EXPECT_THAT(list({}), EndsWith("[N/mm²]\n\n"));
+}
+
+TEST_F(ResultLists, APointIsNumberedOnceWhateverItsCases) {
+    const SectionInput input = withEveryRow(loaded(
+        solidInput({beam, rectanglePart({}, 1, 1, Material::Tendon), rectanglePart({}, 1, 1, Material::Hole)}), {}));
+    const auto in = [](PointState state, double sigma = 0) { return compute::PointStresses{state, .sigma = sigma}; };
+    using enum PointState;
+    const compute::StressResults stresses{
+        {{.part = 0, .at = {0.01, 0.02}}, {.part = 0}, {.part = 1, .at = {0.03, 0.04}}, {.part = 2, .at = {0.05, 0}}},
+        {{in(ExtremeNormal, -2300), in(Outline), in(ExtremeNormal, 21000), in(User)},
+         {in(ExtremeNormal, -4600), in(ExtremeNormal), in(Outline), in(User)}}};
+    EXPECT_THAT(stressList(Sxva_nor_list, input, {{.stresses = stresses}}),
+                EndsWith("\n1 1* 1.00 2.00 0.00 0.00 0.00\n1 | -2.30|< 23.00 0.100\n"
+                         "2 1.00 2.00 0.00 0.00 0.00\n| -4.60|< 23.00 0.200\n"
+                         "2 2* 0.00 0.00 0.00 0.00 0.00\n1 | 0.00|< 2.67 0.000\n"
+                         "3 1* 3.00 4.00 0.00 0.00 0.00\n2 | 21.00|< 210.00 0.100\n"
+                         "4 1 5.00 0.00 0.00 0.00 0.00\n3 | 0.00|\n"
+                         "2 0.00 0.00 0.00\n| 0.00|\n"));
+}
+
+TEST_F(ResultLists, ShearInConcreteIsCheckedByThePrincipalStresses) {
+    // τ = 1.5·V/A = 4 and σ = -6 give σ1 = 2 and σ2 = -8; without σ the tension is too much.
+    const StressInput stress{.loadCases = {{.normalForce = -900, .shearZ = 400}, {.shearZ = 400}},
+                             .cutLines = {{.at = {0.15F, 0.25F}}}};
+    SectionInput input = withEveryRow(loaded(solidInput({beam}), stress));
+    input.options[RealWord::ConcreteTension] = 2500;
+    EXPECT_THAT(stressList(Sxva_sch_list, input),
+                EndsWith("\n1 1 0.00 0.00 0.00 4.00 2.00 < 2.50 0.800\n1 4.00 -6.00| -8.00|< 23.00 0.348\n"
+                         "2 0.00 4.00 4.00 > 2.50 1.600\nÜBERSCHRITTEN ! 4.00 0.00| -4.00|< 23.00 0.174\n"));
+}
+
+TEST_F(ResultLists, ShearInSteelIsCheckedByTheComparisonStress) {
+    // τ = 1.5·V/A = 100 and σ = 100 give σv = 200.
+    SectionInput input = loaded(thinInput({samplePlate(0.3F, 0.01F, 'Z')}),
+                                {.loadCases = {{.normalForce = 300, .shearZ = 200}}, .cutLines = {{}}});
+    input.options[RealWord::SteelTension] = 160000;
+    EXPECT_THAT(stressList(Sxva_sch_list, input),
+                testing::ContainsRegex("\n1 0.00 0.00 0.00 -?100.00 0.00 0.00\n"
+                                       "1 ÜBERSCHRITTEN ! -?100.00 100.00 200.00 > 160.00 1.250\n$"));
+}
+
+} // namespace
+} // namespace vx::test

@@ -12,6 +12,11 @@ constexpr int fieldCount = 3;
 /// Times the length factor; smaller values take the exponent form.
 constexpr double smallestFixed = 1e-4;
 
+/// The results are of single precision: a seventh digit would show 7500 as 7500.001.
+double withoutNoise(double value) {
+    return parseReal(formatScientific(value, 13, 5)).value_or(value);
+}
+
 } // namespace
 
 std::string ValueLines::numberText(Quantity quantity) const {
@@ -23,7 +28,7 @@ std::string ValueLines::numberText(Quantity quantity) const {
     if (size < style_.zeroBelow.at(unitIndex))
         return formatted(fixedFormat, 0.0);
     if (size >= smallestFixed * factor && size <= style_.largestFixed * factor)
-        if (std::string fixed = formatted(fixedFormat, shown); !fixed.starts_with('*'))
+        if (std::string fixed = formatted(fixedFormat, withoutNoise(shown)); !fixed.starts_with('*'))
             return fixed;
     return formatted(mask_.msktxt(style_.fixedFormats + 3), shown);
 }

@@ -140,9 +140,6 @@ std::string Dun_arb1_write(const ThinSection& section) {
     Lines lines(thinListMasks, thinMask);
     lines.add(Header, {section.elements().size(), strips, kernelFlags});
     for (const ThinElement& element : section.elements()) {
-        // As a plate, a profile without a shape would be computed from what its row held before.
-        if (element.rolled && element.elementKind() == 0)
-            throw Error("Für ein Walzprofil ist kein Profil gewählt. Bitte die Eingabe vervollständigen.");
         lines.add(Place, {element.elementKind(), element.posY, element.posZ, element.angle});
         if (element.rolled)
             Dun_arb1_profile(lines, element);

@@ -1,6 +1,7 @@
 // Whole inputs, and their results.
 #include "tests/support/results/sections.h"
 
+#include "platform/os/files.h"
 #include "programs/results/text/computation_text.h"
 #include "tests/support/compute/jobs.h"
 
@@ -21,6 +22,17 @@ SectionInput thinInput(std::vector<ThinElement> elements, LengthUnit unit) {
     input.thin.kind = rolled ? ThinKind::Rows : ThinKind::Plates;
     (rolled ? input.thin.rows : input.thin.plates) = std::move(elements);
     return input;
+}
+
+ThinElement shippedProfile(ShapeKind kind, float angle) {
+    const ProfileDirectory directory(os::parseFile(profileLibraryFile, parseProfileLibrary));
+    int family = 1;
+    while (directory.family(family)->header.words.kind != kind)
+        ++family;
+    ThinElement element;
+    element.take(directory.choose(family, directory.family(family)->profiles.size() / 2).value());
+    element.angle = angle;
+    return element;
 }
 
 SectionInput loaded(SectionInput input, StressInput stress, float spacing) {

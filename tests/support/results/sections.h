@@ -11,6 +11,9 @@ SectionInput solidInput(std::vector<SolidPart> parts, LengthUnit unit = LengthUn
 /// Of kind S when all elements are plates, else of kind G.
 SectionInput thinInput(std::vector<ThinElement> elements, LengthUnit unit = LengthUnit::Centimetre);
 
+/// A profile of middling size from the shipped library.
+ThinElement shippedProfile(ShapeKind kind, float angle = 0);
+
 /// `input` with the stress switch on, and points at most `spacing` apart.
 SectionInput loaded(SectionInput input, StressInput stress, float spacing = 0.05F);
 

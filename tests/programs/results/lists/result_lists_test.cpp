@@ -67,7 +67,7 @@ TEST_F(ResultLists, ARectangleInEachUnit) {
                  "ip 16.833 cm iy 14.434 cm iz 8.660 cm", "Wy,o 12500.000 cm3 Wz,l 7500.000 cm3",
                  "α 0.000 ° I1 3.1250E+05 cm4 I2 1.1250E+05 cm4", "i1 14.434 cm i2 8.660 cm"});
     expectLines(valueList(solidInput({beam}, LengthUnit::Millimetre)),
-                {"A 150000.01 mm2 ys 150.00 mm", "Wy,u 1.2500E+07 mm3 Wz,r 7.5000E+06 mm3"});
+                {"A 150000.0 mm2 ys 150.0 mm", "Wy,u 1.2500E+07 mm3 Wz,r 7.5000E+06 mm3"});
     expectLines(valueList(solidInput({beam}, LengthUnit::Metre)),
                 {"A 0.150000 m2 ys 0.150000 m zs", "Iy 0.003125 m4 Iz 0.001125 m4"});
 }
@@ -99,8 +99,9 @@ TEST_F(ResultLists, ATeeWithItsPlates) {
     // Flange 10 x 1 on a web 10 x 1: the centroid lies 3.25 below the top, Iy = 235.42.
     const std::string list = valueList(
         thinInput({samplePlate(0.1F, 0.01F, 'Y', 0, 0.005F), samplePlate(0.1F, 0.01F, 'Z', 0, 0.06F)}), true);
-    expectLines(list, {"Iy 235.417 cm4", "Wy,o 72.436", "Wy,u 30.376", "W1min 30.376", "W1max 72.436",
-                       "1.000 5.00 -5.000 -2.750", "\nE 0.000 7.750"});
+    expectLines(list, {"Iy 235.417 cm4", "Wy,o 72.436", "Wy,u 30.376", "W1min 30.376", "W1max 72.436"});
+    // The web from its free end, where the static moments begin, to the flange.
+    expectLines(list, {" 1.000 10.00 0.000 7.750 0.000\nE 0.000 -2.250 0.000\n", "\nE 27.500 0.000 0.000\n"});
     // The connector between flange and web is no plate.
     EXPECT_THAT(list, AllOf(HasSubstr("\n3 1.000"), Not(HasSubstr("\n4 "))));
 }
@@ -112,10 +113,10 @@ TEST_F(ResultLists, SayWhatWasNotComputed) {
     const std::pair<std::vector<ThinElement>, const char*> cases[] = {
         {box, "offenen Querschnitts"},
         {{box[0], box[1]}, "hängen nicht zusammen"},
-        {{sampleProfile(ShapeKind::RoundTube)}, "Hohlprofil"},
-        {{sampleProfile(ShapeKind::RectangularTube)}, "Hohlprofil"},
+        {{shippedProfile(ShapeKind::RoundTube)}, "Hohlprofil"},
+        {{shippedProfile(ShapeKind::RectangularTube)}, "Hohlprofil"},
         {{box[0], box[1], box[2]}, nullptr},
-        {{sampleProfile(ShapeKind::I)}, nullptr}};
+        {{shippedProfile(ShapeKind::I)}, nullptr}};
     for (const auto& [elements, reason] : cases) {
         const SectionInput input = loaded(thinInput(elements), stress);
         for (const std::string& list :
@@ -143,7 +144,7 @@ TEST_F(ResultLists, TheLargestNormalStressAgainstItsLimit) {
 TEST_F(ResultLists, APointIsNumberedOnceWhateverItsCases) {
     const SectionInput input = withEveryRow(loaded(
         solidInput({beam, rectanglePart({}, 1, 1, Material::Tendon), rectanglePart({}, 1, 1, Material::Hole)}), {}));
-    const auto in = [](PointState state, double sigma = 0) { return compute::PointStresses{state, .sigma = sigma}; };
+    const auto in = [](PointState state, double sigma = 0) { return compute::PointStresses{.state = state, .sigma = sigma}; };
     using enum PointState;
     const compute::StressResults stresses{
         {{.part = 0, .at = {0.01, 0.02}}, {.part = 0}, {.part = 1, .at = {0.03, 0.04}}, {.part = 2, .at = {0.05, 0}}},

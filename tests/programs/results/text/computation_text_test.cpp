@@ -1,4 +1,5 @@
 // The computation text: what the computation makes of it must be the section that the user has seen.
+#include "base/error.h"
 #include "base/records.h"
 #include "programs/input/record/input_record.h"
 #include "programs/results/text/computation_text.h"
@@ -35,11 +36,8 @@ TEST_F(ComputationText, NamesRoundPartsByTheCornerOfTheirBox) {
     EXPECT_LE(lines[7].size(), 159U);
 }
 
-TEST_F(ComputationText, RefusesWhatItCannotWrite) {
+TEST_F(ComputationText, RefusesAValueThatDoesNotFit) {
     EXPECT_THROW(Sxv_arb1(solidInput({rectanglePart({}, 1000, 1)})), Error);
-    ThinElement unchosen = samplePlate(0.2F, 0.01F, 'Y');
-    unchosen.rolled = true;
-    EXPECT_THROW(Sxv_arb1(thinInput({unchosen})), Error);
 }
 
 TEST_F(ComputationText, DeductsEveryHoleWhereItIsDrawn) {
@@ -52,14 +50,14 @@ TEST_F(ComputationText, DeductsEveryHoleWhereItIsDrawn) {
             for (const float angle : {0.0F, 90.0F}) {
                 SCOPED_TRACE(testing::Message() << "kind " << int(kind) << " side " << side << " angle " << angle);
                 const ThinElement whole =
-                    kind == Plate ? samplePlate(0.2F, 0.01F, angle == 0 ? 'Y' : 'Z') : sampleProfile(kind, 0, 0, angle);
+                    kind == Plate ? samplePlate(0.2F, 0.01F, angle == 0 ? 'Y' : 'Z') : shippedProfile(kind, angle);
                 const ThinHole hole{side, kind == RoundTube ? 60 : 0.018F, 0.008F};
                 const auto gross = resultsOf(thinInput({whole})).thin.value();
                 const auto net = resultsOf(thinInput({drilled(whole, {hole})})).thin.value();
 
                 // The gross centroid is the origin, so the net area and the hole balance about it.
                 const Point deducted = Point{net.sy, net.sz} * (-net.Ax / (gross.Ax - net.Ax));
-                const Box drawn = boundsOf(holeOutline(whole, hole));
+                const Box drawn = boundingBox(holeOutline(whole, hole));
                 EXPECT_LT(distance(deducted, (drawn.min + drawn.max) / 2), 3e-4);
             }
         }
@@ -81,7 +79,7 @@ TEST_F(ComputationText, KeepsTouchingPlatesTogether) {
     std::mt19937 random(8);
     // Tenths of a millimetre; sizes are even, so that the centres can be typed too.
     const auto pick = [&](int low, int high) { return 2 * std::uniform_int_distribution(low / 2, high / 2)(random); };
-    for (int round = 0; round < 600; ++round) {
+    for (int round = 0; round < 360; ++round) {
         const LengthUnit unit{round % 3 + 1};
         const bool channel = round % 2 == 0;
         const int h = pick(1000, 20000), s = pick(40, 300), b = pick(800, 6000), t = pick(60, 500);

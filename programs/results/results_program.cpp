@@ -51,7 +51,7 @@ bool listPosition(Program& program, std::string_view listFile) {
     computePosition(program, input, progress, steps);
 
     progress.Berwin_redraw(steps.msktxt(Printing));
-    const auto nextFile = [&] { return Pofnz(program.paths(), position.number, position.outputCounter()); };
+    const auto nextFile = [&] { return program.Pofnz(); };
     const std::optional<compute::sectionResults> results = loadResults(input);
     Sxva({print, program.console().plotter(), nextFile, progress.Berakt1()}, input, results);
     print.save(program.paths().fullName(PathGroup::Project, listFile.substr(0, listNameLength)));

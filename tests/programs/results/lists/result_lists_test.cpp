@@ -135,9 +135,9 @@ TEST_F(ResultLists, TheLargestNormalStressAgainstItsLimit) {
     const auto list = [](std::vector<LoadCase> loads) {
         return stressList(Sxva_nor_list, loaded(solidInput({beam}), {std::move(loads)}));
     };
-    EXPECT_THAT(list({{.normalForce = -4500}}), EndsWith(" -30.00 0.00 0.00\n1 ÜBERSCHRITTEN ! | -30.00|> 23.00 1.304\n"));
+    EXPECT_THAT(list({{.normalForce = -4500}}), EndsWith(" -30.00 0.00 0.00\n1 ÜBERSCHRITTEN ! | -30.00|> 23.000 1.304\n"));
     EXPECT_THAT(list({{.normalForce = 150}, {.normalForce = 150, .momentY = 12.5F}}),
-                testing::ContainsRegex("\n2\\* -?15.00 25.00 1.00 1.00 0.00\n1 \\| 2.00\\|< 2.6[78] 0.748\n$"));
+                testing::ContainsRegex("\n2\\* -?15.00 25.00 1.00 1.00 0.00\n1 \\| 2.00\\|< 2.675 0.748\n$"));
     EXPECT_THAT(list({}), EndsWith("[N/mm²]\n\n"));
 }
 
@@ -151,10 +151,10 @@ TEST_F(ResultLists, APointIsNumberedOnceWhateverItsCases) {
         {{in(ExtremeNormal, -2300), in(Outline), in(ExtremeNormal, 21000), in(User)},
          {in(ExtremeNormal, -4600), in(ExtremeNormal), in(Outline), in(User)}}};
     EXPECT_THAT(stressList(Sxva_nor_list, input, {{.stresses = stresses}}),
-                EndsWith("\n1 1* 1.00 2.00 0.00 0.00 0.00\n1 | -2.30|< 23.00 0.100\n"
-                         "2 1.00 2.00 0.00 0.00 0.00\n| -4.60|< 23.00 0.200\n"
-                         "2 2* 0.00 0.00 0.00 0.00 0.00\n1 | 0.00|< 2.67 0.000\n"
-                         "3 1* 3.00 4.00 0.00 0.00 0.00\n2 | 21.00|< 210.00 0.100\n"
+                EndsWith("\n1 1* 1.00 2.00 0.00 0.00 0.00\n1 | -2.30|< 23.000 0.100\n"
+                         "2 1.00 2.00 0.00 0.00 0.00\n| -4.60|< 23.000 0.200\n"
+                         "2 2* 0.00 0.00 0.00 0.00 0.00\n1 | 0.00|< 2.675 0.000\n"
+                         "3 1* 3.00 4.00 0.00 0.00 0.00\n2 | 21.00|< 210.000 0.100\n"
                          "4 1 5.00 0.00 0.00 0.00 0.00\n3 | 0.00|\n"
                          "2 0.00 0.00 0.00\n| 0.00|\n"));
 }
@@ -166,8 +166,8 @@ TEST_F(ResultLists, ShearInConcreteIsCheckedByThePrincipalStresses) {
     SectionInput input = withEveryRow(loaded(solidInput({beam}), stress));
     input.options[RealWord::ConcreteTension] = 2500;
     EXPECT_THAT(stressList(Sxva_sch_list, input),
-                EndsWith("\n1 1 0.00 0.00 0.00 4.00 2.00 < 2.50 0.800\n1 4.00 -6.00| -8.00|< 23.00 0.348\n"
-                         "2 0.00 4.00 4.00 > 2.50 1.600\nÜBERSCHRITTEN ! 4.00 0.00| -4.00|< 23.00 0.174\n"));
+                EndsWith("\n1 1 0.00 0.00 0.00 4.00 2.00 < 2.500 0.800\n1 4.00 -6.00| -8.00|< 23.000 0.348\n"
+                         "2 0.00 4.00 4.00 > 2.500 1.600\nÜBERSCHRITTEN ! 4.00 0.00| -4.00|< 23.000 0.174\n"));
 }
 
 TEST_F(ResultLists, ShearInSteelIsCheckedByTheComparisonStress) {
@@ -176,8 +176,8 @@ TEST_F(ResultLists, ShearInSteelIsCheckedByTheComparisonStress) {
                                 {.loadCases = {{.normalForce = 300, .shearZ = 200}}, .cutLines = {{}}});
     input.options[RealWord::SteelTension] = 160000;
     EXPECT_THAT(stressList(Sxva_sch_list, input),
-                testing::ContainsRegex("\n1 0.00 0.00 0.00 -?100.00 0.00 0.00\n"
-                                       "1 ÜBERSCHRITTEN ! -?100.00 100.00 200.00 > 160.00 1.250\n$"));
+                testing::ContainsRegex("\n1 0.00 0.00 0.00 -?100.00 0.00 0.000\n"
+                                       "1 ÜBERSCHRITTEN ! -?100.00 100.00 200.00 > 160.000 1.250\n$"));
 }
 
 } // namespace

@@ -108,7 +108,7 @@ TEST_F(ResultsProgram, StopsAtAFileThatFailsAndReleasesTheLock) {
     const auto remove = [](const std::string& path) { os::removeFiles(path); };
     const auto protect = [](const std::string& path) {
         os::writeFile(path, "");
-        setReadOnly(path);
+        makeReadOnly(path);
     };
     const std::pair<std::string, void (*)(const std::string&)> mishaps[] = {
         {"stap", remove}, {"..\\W1\\D1\\dat0002.001", remove}, {"..\\W1\\D1\\dat0003.008", protect},

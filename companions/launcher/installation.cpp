@@ -37,8 +37,9 @@ struct InstalledProgram {
     const char* date;
 };
 
-constexpr InstalledProgram installedPrograms[] = {{sectionProgramCode, "sxv1", "QUERSCHNITTSWERTE", "4.50m", "17.09.1995"},
-                                                  {"K.420", "stkat_n", "STAHLPROFILE", "4.50b", "03.03.1993"}};
+constexpr InstalledProgram installedPrograms[] = {
+    {sectionProgramCode, "sxv1", "QUERSCHNITTSWERTE", "4.50m", "17.09.1995"},
+    {"K.420", "stkat_n", "STAHLPROFILE", "4.50b", "03.03.1993"}};
 
 struct Setting {
     std::string_view file;

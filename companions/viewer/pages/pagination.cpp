@@ -111,7 +111,8 @@ private:
         linesToKeep_ = std::max(linesToKeep_, 1) - 1;
         // Some tables give each row two lines, so lines go in pairs.
         const bool firstOfPair = paragraphLines_ % 2 == 1;
-        entries_.push_back({std::move(item), afterTitle_ || afterCaption || linesToKeep_ > 0 || firstOfPair, repeated_});
+        entries_.push_back(
+            {std::move(item), afterTitle_ || afterCaption || linesToKeep_ > 0 || firstOfPair, repeated_});
     }
 
     void endParagraph() {

@@ -12,9 +12,12 @@ constexpr int fieldCount = 3;
 /// Times the length factor; smaller values take the exponent form.
 constexpr double smallestFixed = 1e-4;
 
-/// The results are of single precision: a seventh digit would show 7500 as 7500.001.
+/// The number of five digits that `value` cannot be told from in single precision, if there is one: 7500 would
+/// otherwise show as 7500.001.
 double withoutNoise(double value) {
-    return parseReal(formatScientific(value, 13, 5)).value_or(value);
+    constexpr double noise = 3e-7;
+    const double round = parseReal(formatScientific(value, 12, 4)).value_or(value);
+    return std::abs(round - value) <= noise * std::abs(value) ? round : value;
 }
 
 } // namespace

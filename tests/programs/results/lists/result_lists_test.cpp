@@ -97,8 +97,8 @@ TEST_F(ResultLists, APlate) {
 
 TEST_F(ResultLists, ATeeWithItsPlates) {
     // Flange 10 x 1 on a web 10 x 1: the centroid lies 3.25 below the top, Iy = 235.42.
-    const std::string list = valueList(
-        thinInput({samplePlate(0.1F, 0.01F, 'Y', 0, 0.005F), samplePlate(0.1F, 0.01F, 'Z', 0, 0.06F)}), true);
+    const std::string list =
+        valueList(thinInput({samplePlate(0.1F, 0.01F, 'Y', 0, 0.005F), samplePlate(0.1F, 0.01F, 'Z', 0, 0.06F)}), true);
     expectLines(list, {"Iy 235.417 cm4", "Wy,o 72.436", "Wy,u 30.376", "W1min 30.376", "W1max 72.436"});
     // The web from its free end, where the static moments begin, to the flange.
     expectLines(list, {" 1.000 10.00 0.000 7.750 0.000\nE 0.000 -2.250 0.000\n", "\nE 27.500 0.000 0.000\n"});
@@ -135,7 +135,8 @@ TEST_F(ResultLists, TheLargestNormalStressAgainstItsLimit) {
     const auto list = [](std::vector<LoadCase> loads) {
         return stressList(Sxva_nor_list, loaded(solidInput({beam}), {std::move(loads)}));
     };
-    EXPECT_THAT(list({{.normalForce = -4500}}), EndsWith(" -30.00 0.00 0.00\n1 ÜBERSCHRITTEN ! | -30.00|> 23.000 1.304\n"));
+    EXPECT_THAT(list({{.normalForce = -4500}}),
+                EndsWith(" -30.00 0.00 0.00\n1 ÜBERSCHRITTEN ! | -30.00|> 23.000 1.304\n"));
     EXPECT_THAT(list({{.normalForce = 150}, {.normalForce = 150, .momentY = 12.5F}}),
                 testing::ContainsRegex("\n2\\* -?15.00 25.00 1.00 1.00 0.00\n1 \\| 2.00\\|< 2.675 0.748\n$"));
     EXPECT_THAT(list({}), EndsWith("[N/mm²]\n\n"));
@@ -144,7 +145,9 @@ TEST_F(ResultLists, TheLargestNormalStressAgainstItsLimit) {
 TEST_F(ResultLists, APointIsNumberedOnceWhateverItsCases) {
     const SectionInput input = withEveryRow(loaded(
         solidInput({beam, rectanglePart({}, 1, 1, Material::Tendon), rectanglePart({}, 1, 1, Material::Hole)}), {}));
-    const auto in = [](PointState state, double sigma = 0) { return compute::PointStresses{.state = state, .sigma = sigma}; };
+    const auto in = [](PointState state, double sigma = 0) {
+        return compute::PointStresses{.state = state, .sigma = sigma};
+    };
     using enum PointState;
     const compute::StressResults stresses{
         {{.part = 0, .at = {0.01, 0.02}}, {.part = 0}, {.part = 1, .at = {0.03, 0.04}}, {.part = 2, .at = {0.05, 0}}},

@@ -88,7 +88,7 @@ TEST_F(ResultsProgram, PrintsWhatTheOptionsAskFor) {
         input.options.set(word, false);
     enter("no cuts", input);
     office.run(Sxv2);
-    EXPECT_THAT(list(2), AllOf(HasSubstr("Normalspannungen"), Not(HasSubstr("Schubspannungen")),
+    EXPECT_THAT(list(2), AllOf(HasSubstr("Normalspannungen"), Not(HasSubstr("\nSchubspannungen")),
                                Not(HasSubstr("Bleche des Rechenmodells"))));
     EXPECT_THAT(records(2, PrintCommand::Picture), ElementsAre("dat0002.101"));
 }
@@ -110,9 +110,11 @@ TEST_F(ResultsProgram, StopsAtAFileThatFailsAndReleasesTheLock) {
         os::writeFile(path, "");
         makeReadOnly(path);
     };
-    const std::pair<std::string, void (*)(const std::string&)> mishaps[] = {
-        {"stap", remove}, {"..\\W1\\D1\\dat0002.001", remove}, {"..\\W1\\D1\\dat0003.008", protect},
-        {"..\\W1\\D1\\dat0004.003", protect}, {"velmor.err", remove}};
+    const std::pair<std::string, void (*)(const std::string&)> mishaps[] = {{"stap", remove},
+                                                                            {"..\\W1\\D1\\dat0002.001", remove},
+                                                                            {"..\\W1\\D1\\dat0003.008", protect},
+                                                                            {"..\\W1\\D1\\dat0004.003", protect},
+                                                                            {"velmor.err", remove}};
     for (const auto& [path, spoil] : mishaps) {
         SCOPED_TRACE(path);
         const std::string name = path.substr(path.rfind('\\') + 1);

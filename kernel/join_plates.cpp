@@ -1,5 +1,6 @@
 // Turns plates whose rectangles touch into a network of centre lines that meet at their ends. The gaps between the
 // centre lines are bridged by connectors, plates without thickness, so that no area or moment changes.
+#include "base/connectivity.h"
 #include "kernel/faults.h"
 #include "kernel/stages.h"
 

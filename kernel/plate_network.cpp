@@ -1,9 +1,9 @@
 // The graph of the centre lines, and the topology of the material around them.
 #include "kernel/plate_network.h"
 
+#include "base/connectivity.h"
+
 #include <algorithm>
-#include <map>
-#include <numeric>
 
 namespace vx::kernel {
 namespace {
@@ -27,18 +27,10 @@ bool shareAPoint(std::initializer_list<const CentrePlate*> plates) {
 } // namespace
 
 PlateNetwork::PlateNetwork(const Plates& plates) {
-    std::multimap<double, std::pair<Point, std::size_t>> jointsByY;
-    const auto jointAt = [&](Point point) {
-        const auto last = jointsByY.upper_bound(point.y + tolerance);
-        for (auto known = jointsByY.lower_bound(point.y - tolerance); known != last; ++known)
-            if (const auto& [place, joint] = known->second; coincide(place, point))
-                return joint;
-        jointsByY.insert({point.y, {point, platesAt.size()}});
-        platesAt.emplace_back();
-        return platesAt.size() - 1;
-    };
+    Vertices joints(tolerance);
     for (std::size_t plate = 0; plate < plates.size(); ++plate) {
-        jointsOf.push_back({jointAt(plates[plate].ends[0]), jointAt(plates[plate].ends[1])});
+        jointsOf.push_back({joints.numberOf(plates[plate].ends[0]), joints.numberOf(plates[plate].ends[1])});
+        platesAt.resize(joints.count());
         for (const std::size_t joint : jointsOf.back())
             platesAt[joint].push_back(plate);
     }
@@ -48,23 +40,6 @@ bool PlateNetwork::isTree() const {
     Groups connected(platesAt.size());
     return platesAt.size() == jointsOf.size() + 1 &&
            std::ranges::all_of(jointsOf, [&](const auto& joints) { return connected.unite(joints[0], joints[1]); });
-}
-
-Groups::Groups(std::size_t count) : leaders_(count) {
-    std::iota(leaders_.begin(), leaders_.end(), 0);
-}
-
-bool Groups::unite(std::size_t a, std::size_t b) {
-    const std::size_t first = leaderOf(a);
-    const std::size_t second = leaderOf(b);
-    leaders_[second] = first;
-    return first != second;
-}
-
-std::size_t Groups::leaderOf(std::size_t member) {
-    while (leaders_[member] != member)
-        member = leaders_[member] = leaders_[leaders_[member]];
-    return member;
 }
 
 // Every ring of touching plates either surrounds a void or can be pulled tight across points that three plates share.

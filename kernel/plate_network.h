@@ -19,20 +19,6 @@ struct PlateNetwork {
     std::vector<std::vector<std::size_t>> platesAt;   ///< per joint, in the order of the plates
 };
 
-/// The numbers below a count, gathered into groups.
-class Groups {
-public:
-    explicit Groups(std::size_t count);
-
-    /// Unites the groups of `a` and `b`; false if they were one already.
-    bool unite(std::size_t a, std::size_t b);
-
-private:
-    std::size_t leaderOf(std::size_t member);
-
-    std::vector<std::size_t> leaders_;
-};
-
 /// A quick test that is false only for plates which cannot touch.
 inline bool mayTouch(const CentrePlate& a, const CentrePlate& b) {
     const Point offset = a.centre() - b.centre();

@@ -7,6 +7,9 @@
 namespace vx::kernel {
 namespace {
 
+/// The shear centre is rounded to 0.1 mm, so that a symmetric section gets an exact 0.
+constexpr double shearCentreStep = 0.0001;
+
 double meanOf(const SectionResult& result, EndValues quantity) {
     double sum = 0;
     for (const resultPlate& plate : result.plates)
@@ -81,11 +84,17 @@ void shearCentre(SectionResult& result) {
     const auto [Jy, Jz] = withoutNoise(
         {productIntegral(result.plates, omegaValues, yValues), productIntegral(result.plates, omegaValues, zValues)});
     const auto rounded = [](double coordinate) {
-        constexpr double step = 0.0001; // so that a symmetric section gets an exact 0
-        return std::floor((coordinate + step / 2) / step) * step;
+        return std::floor((coordinate + shearCentreStep / 2) / shearCentreStep) * shearCentreStep;
     };
     result.ym = rounded((result.Iyzcl * Jy - Jz * result.Izcl) / determinant);
     result.zm = rounded((result.Iycl * Jy - result.Iyzcl * Jz) / determinant);
+}
+
+/// Whether the section warps more than the rounding of its shear centre alone would make it. Plates that all run
+/// through one point, as in a T or an angle, do not; a bimoment divided by that remainder would give any stress at all.
+bool warps(const SectionResult& result) {
+    const double fromRounding = shearCentreStep * shearCentreStep / 2 * (result.Iycl + result.Izcl); // at most
+    return productIntegral(result.plates, omegaValues, omegaValues) > fromRounding;
 }
 
 } // namespace
@@ -100,6 +109,9 @@ void shearCentreAndWarping(const PlateNetwork& network, SectionResult& result) {
             omega = cross(endPoint(plate, end), {result.ym, result.zm}) - omega;
         }
     }
+    if (!warps(result))
+        for (resultPlate& plate : result.plates)
+            plate.omega0 = plate.omega1 = 0;
 }
 
 } // namespace vx::kernel

@@ -2,8 +2,9 @@
 // one side are kept.
 #include "companions/xsect/boundary.h"
 
+#include "base/connectivity.h"
+
 #include <map>
-#include <numeric>
 #include <set>
 
 namespace vx::xsect {
@@ -45,29 +46,6 @@ Outline outlineOf(const Figure& figure, const Box& section, double tolerance) {
     return outline;
 }
 
-/// Numbers points, giving the same number to those within the tolerance.
-class Vertices {
-public:
-    explicit Vertices(double tolerance) : tolerance_(tolerance) {}
-
-    int numberOf(Point point) {
-        const auto end = byY_.upper_bound(point.y + tolerance_);
-        for (auto near = byY_.lower_bound(point.y - tolerance_); near != end; ++near)
-            if (std::abs(points_[near->second].z - point.z) <= tolerance_)
-                return near->second;
-        points_.push_back(point);
-        return byY_.emplace(point.y, count() - 1)->second;
-    }
-
-    Point operator[](int number) const { return points_[number]; }
-    int count() const { return static_cast<int>(points_.size()); }
-
-private:
-    double tolerance_;
-    Polygon points_;
-    std::multimap<double, int> byY_;
-};
-
 /// The ends of an edge and the points between them at which other edges end or cross, in order.
 Polygon cutPoints(Point from, Point to, std::span<const Outline> outlines, double tolerance) {
     Polygon cuts{from, to};
@@ -96,12 +74,12 @@ bool isMaterial(Point point, std::span<const Outline> outlines) {
     return sum > 0;
 }
 
-using Pieces = std::set<std::pair<int, int>>;
+using Pieces = std::set<std::pair<std::size_t, std::size_t>>;
 
 /// The boundary as pairs of vertex numbers.
 Pieces boundaryPieces(std::span<const Outline> outlines, Vertices& vertices, double tolerance) {
     Pieces pieces;
-    const auto consider = [&](int start, int end) {
+    const auto consider = [&](std::size_t start, std::size_t end) {
         const Point along = vertices[end] - vertices[start];
         const Point middle = vertices[start] + along / 2;
         const Point aside = Point{-along.z, along.y} * (2 * tolerance / length(along));
@@ -115,9 +93,9 @@ Pieces boundaryPieces(std::span<const Outline> outlines, Vertices& vertices, dou
             const Point to = outline.corners[(i + 1) % outline.corners.size()];
             if (from == to)
                 continue;
-            int start = vertices.numberOf(from);
+            std::size_t start = vertices.numberOf(from);
             for (const Point cut : cutPoints(from, to, outlines, tolerance)) {
-                const int end = vertices.numberOf(cut);
+                const std::size_t end = vertices.numberOf(cut);
                 if (end != start)
                     consider(start, end);
                 start = end;
@@ -128,20 +106,15 @@ Pieces boundaryPieces(std::span<const Outline> outlines, Vertices& vertices, dou
 }
 
 Boundary withLoopNumbers(const Pieces& pieces, const Vertices& vertices) {
-    std::vector<int> parent(vertices.count());
-    std::iota(parent.begin(), parent.end(), 0);
-    const auto root = [&](int vertex) {
-        while (parent[vertex] != vertex)
-            vertex = parent[vertex] = parent[parent[vertex]];
-        return vertex;
-    };
+    Groups joined(vertices.count());
     for (const auto& [start, end] : pieces)
-        parent[root(start)] = root(end);
+        joined.unite(start, end);
 
     Boundary boundary;
-    std::map<int, int> loops;
+    std::map<std::size_t, int> loops;
     for (const auto& [start, end] : pieces)
-        boundary.push_back({vertices[start], vertices[end], loops.emplace(root(start), loops.size()).first->second});
+        boundary.push_back(
+            {vertices[start], vertices[end], loops.emplace(joined.leaderOf(start), loops.size()).first->second});
     return boundary;
 }
 

@@ -40,8 +40,7 @@ std::vector<int> platesAt(Point point, const std::vector<resultPlate>& plates) {
 }
 
 void addPlatePoints(PlacedPoints& points, const resultPlate& plate, int index, double spacing) {
-    const Point along = kernel::unitVector(plate.angle);
-    const Point toFace = Point{-along.z, along.y} * plate.thickness / 2;
+    const Point toFace = kernel::normalOf(kernel::unitVector(plate.angle)) * plate.thickness / 2;
     const int steps = spacingsIn(plate.width, spacing) + 1;
     for (int step = 0; step <= steps; ++step) {
         const Point station = startOf(plate) + (endOf(plate) - startOf(plate)) * step / steps;

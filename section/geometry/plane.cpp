@@ -160,12 +160,6 @@ Encounter relate(Points first, Points second) {
 
 } // namespace
 
-Point Lkpoin_foot(Point from, Point to, Point point) {
-    const Point along = to - from;
-    const double squared = dot(along, along);
-    return squared > 0 ? from + along * (dot(point - from, along) / squared) : from;
-}
-
 double Prienik_lineDistance(Point from, Point to, Point point) {
     if (from.y == to.y)
         return from.y - point.y;
@@ -178,9 +172,7 @@ SegmentPosition Lkpoin_pointSegment(Point from, Point to, Point point) {
         return SegmentPosition::Off;
     if (distance(point, from) < contactTolerance || distance(point, to) < contactTolerance)
         return SegmentPosition::AtEnd;
-    const bool between = dot(point - from, point - to) <= 0;
-    return between && distance(point, Lkpoin_foot(from, to, point)) < contactTolerance ? SegmentPosition::Between
-                                                                                       : SegmentPosition::Off;
+    return distanceToSegment(from, to, point) < contactTolerance ? SegmentPosition::Between : SegmentPosition::Off;
 }
 
 bool segmentsCross(Point firstFrom, Point firstTo, Point secondFrom, Point secondTo) {

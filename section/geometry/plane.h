@@ -27,9 +27,6 @@ enum class OutlineRelation {
 /// Whether the elements of a section hang together.
 enum class Cohesion { OneBody, Separate };
 
-/// The foot of the perpendicular from `point` onto the line through `from` and `to`.
-Point Lkpoin_foot(Point from, Point to, Point point);
-
 /// The signed distance of `point` from the line through `from` and `to`: positive on the side of
 /// the larger z, and for a vertical line on the side of the smaller y.
 double Prienik_lineDistance(Point from, Point to, Point point);

@@ -157,13 +157,6 @@ std::vector<Diagram> diagramsOf(const PlateDiagrams& diagrams, const Quantity& q
             diagrams.strips({moment, rightOfFlow}, diagrams.size() / 4, std::pow(factor, quantity.power + 2))};
 }
 
-/// The shear centre is rounded to 0.1 mm, which lends a trace of warping even to two plates that form an L.
-bool warps(const PlateDiagrams& diagrams) {
-    constexpr double shearCentreRounding = 1e-4;
-    const double span = diagrams.greatestAtEnds(quantities[0]) + diagrams.greatestAtEnds(quantities[1]);
-    return diagrams.greatestAtEnds(warping) > shearCentreRounding * span;
-}
-
 } // namespace
 
 void Sxva_du(const PictureOutput& output, const SectionInput& input, const compute::sectionResults& results) {
@@ -176,7 +169,7 @@ void Sxva_du(const PictureOutput& output, const SectionInput& input, const compu
     resultPicture picture{.headingKind = HeadingKind::Record, .size = pictureSize, .layout = diagrams.layout()};
 
     for (int index = 0; const Quantity& quantity : quantities) {
-        if (&quantity == &warping && !warps(diagrams))
+        if (&quantity == &warping && diagrams.greatestAtEnds(warping) == 0)
             break;
         showProgress(output, mask, actionLine, firstDetailLine + index);
         picture.heading = mask.msktxt(3 * index++ + static_cast<int>(unit)).substr(0, quantity.headingLength);

@@ -56,6 +56,22 @@ TEST_F(Job, LeverArmsAreFromTheTrueCentroid) {
     EXPECT_THAT(std::abs(plate.cases[0][0].tau), about(1.5 * 100 / 0.002));
 }
 
+TEST_F(Job, PlatesThroughOnePointDoNotWarp) {
+    for (const double webAt :
+         {0.0, 0.097}) { // a T and an angle; both shear centres lie between two tenths of a millimetre
+        const compute::sectionResults results =
+            runJob(thinJob({platePart({0, 0}, 0.2, 0.01, 0), platePart({webAt, 0.13}, 0.25, 0.006, 90)},
+                           {{0.1, {"0 0 0 0 0 1 1 0"}}}));
+        EXPECT_EQ(results.thin->Iom, 0);
+        EXPECT_THAT(rangeOf(*results.stresses, &PointStresses::sigmaV), bothWays(0));
+    }
+    // The least flange at the web's other end counts: Iω = h²·I1·I2/(I1 + I2).
+    const compute::sectionResults bulb =
+        runJob(thinJob({platePart({0, 0}, 0.2, 0.01, 0), platePart({0, 0.13}, 0.25, 0.006, 90),
+                        platePart({0, 0.258}, 0.01, 0.006, 0)}));
+    EXPECT_THAT(bulb.thin->Iom, about(0.258 * 0.258 * 5e-10, 1e-3));
+}
+
 TEST_F(Job, NoPointOnATubeVanishes) {
     const std::string tube = "4 0 0 0\n1.492e-3 7e-4 7e-4\n1.688e-6 1.688e-6 0\n0 0 0\n3.376e-6 0\n0 0\n0.05 0.05\n"
                              "0.1 0.1\n0.005 0.005\n0 0 0\n0 0 0";

@@ -2,6 +2,7 @@
 #include "framework/masks/masks.h"
 #include "framework/screen/frames.h"
 #include "framework/screen/saved_screen.h"
+#include "framework/screen/status_line.h"
 #include "programs/proflib/model/values.h"
 #include "programs/proflib/screens.h"
 #include "programs/proflib/window_parts.h"
@@ -92,6 +93,7 @@ std::optional<float> Prutil_exponent(Console& console, std::string_view symbol, 
 
 void Pr_help_sketch(Console& console, const ChosenProfile& profile) {
     const auto image = Sarewin(console);
+    Eas_statusLine(console);
     Lmphel(console, fullWindow);
     rdmsk(console, editorMasks, sketchMask);
     showProfileValues(console, profile);

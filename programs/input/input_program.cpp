@@ -87,7 +87,7 @@ std::optional<std::string_view> InputProgram::carryOut(ProgramState state) {
 bool InputProgram::takeInput() {
     InputSequence sequence(program_, input_);
     FieldExit exit = sequence.Sxve();
-    while (isAccepted(exit) && store(StoreKind::Final) == StoreResult::Failed)
+    while (isAccepted(exit) && store(StoreKind::Final) != StoreResult::Stored)
         exit = sequence.resume();
     program_.input().result = exit;
     return isAccepted(exit);

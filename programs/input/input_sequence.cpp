@@ -12,13 +12,14 @@ namespace vx {
 namespace {
 
 constexpr int chooserMask = 6;
+constexpr int notStoredMask = 7; // a note below the chooser
 constexpr HelpTopic chooserHelp{-3};
 /// The chooser's number of the output options, under which a temporary save notes that mask too.
 constexpr int outputEntry = 3;
 
 /// Asks for an entry of the chooser. Of a position that was saved half done, only `preset` and the entries up to the
 /// mask of that save can be taken, so that no unchecked section is stored as complete.
-FieldResult<float> SXVMS0(Program& program, int preset) {
+FieldResult<float> SXVMS0(Program& program, int preset, bool storeFailed) {
     Console& console = program.console();
     Eas_statusLine(console);
     rdmsk(console, solidMaskFile, chooserMask);
@@ -29,6 +30,8 @@ FieldResult<float> SXVMS0(Program& program, int preset) {
                       .help = chooserHelp,
                       .list = rdpull(console.mask(), 1)};
     field.cell = field.list.origin;
+    if (storeFailed)
+        rdmsk(console, solidMaskFile, notStoredMask);
     if (const Position& position = program.position(); position.isTemporary())
         for (ChoiceEntry& entry : field.list.entries)
             entry.disabled = entry.value > static_cast<float>(std::max(position.savedAtMask(), preset));
@@ -64,6 +67,7 @@ FieldExit InputSequence::Sxve() {
 }
 
 FieldExit InputSequence::resume() {
+    storeFailed_ = true;
     return walk(choose(Step::Store));
 }
 
@@ -107,7 +111,8 @@ FieldExit InputSequence::show(Step step) {
 
 InputSequence::Step InputSequence::choose(Step preset) {
     constexpr std::array entries{Step::Materials, Step::Section, Step::Output, Step::Store};
-    const auto choice = SXVMS0(program_, static_cast<int>(std::ranges::find(entries, preset) - entries.begin()) + 1);
+    const int number = static_cast<int>(std::ranges::find(entries, preset) - entries.begin()) + 1;
+    const auto choice = SXVMS0(program_, number, storeFailed_);
     exit_ = choice.exit;
     return exit_ == FieldExit::Escape ? Step::Leave : entries.at(static_cast<std::size_t>(choice.value) - 1);
 }

@@ -14,7 +14,7 @@ public:
 
     /// Takes input until the user asks for it to be stored, or leaves with `Escape`.
     FieldExit Sxve();
-    /// After storing has failed: lets the user try again, go back into the masks, or leave.
+    /// After storing has failed or was refused: lets the user try again, go back into the masks, or leave.
     FieldExit resume();
 
 private:
@@ -30,6 +30,7 @@ private:
     SectionInput& input_;
     ThinInput thinInput_;
     SolidInputTexts texts_;
+    bool storeFailed_ = false;
     FieldExit exit_ = FieldExit::Enter; // of the last mask or chooser
 };
 

@@ -1,5 +1,4 @@
 // Reading the input record. It comes from a shared directory, so nothing in it is taken on trust.
-#include "base/code_page.h"
 #include "base/error.h"
 #include "base/records.h"
 #include "programs/input/record/input_record.h"
@@ -153,11 +152,8 @@ SolidPart readPart(ByteReader in) {
     SolidPart part;
     part.shape = static_cast<SolidShape>(inRange(in.i32(), 0, lastShapeCode, "Der Typ eines Teilquerschnitts"));
     part.insertion = {number(in), number(in)};
-    const std::string_view code = in.raw(4);
-    const std::optional<Material> material = materialOf(code);
-    if (!material)
-        throw DataError("Das Material \"" + fromDos(untilNul(code)) + "\" ist unbekannt");
-    part.material = *material;
+    // An unknown code is computed as concrete, so masks and lists show it as that.
+    part.material = materialOf(in.raw(4)).value_or(Material::Concrete);
     part.points.resize(countUpTo(in.i32(), maxPolygonPoints, "Polygonpunkte"));
     part.spare = in.i32();
     for (const auto coordinate : {&StoredPoint::y, &StoredPoint::z}) {

@@ -47,9 +47,13 @@ private:
     struct Candidate {
         Entry entry;
         bool selected = false;
+        bool covered = false; ///< by the marker of a corner, which a click then means
 
         Point at() const { return entry.at.point(); }
     };
+
+    /// The normal stress is largest in the corner itself. A cut is better off beside it, where its width is clear.
+    static constexpr bool wantsCorners = std::is_same_v<Entry, StressPoint>;
 
     static bool isPlaced(const Entry& entry) { return hasPlace(entry); }
     bool isFull() const { return std::ranges::count_if(candidates_, &Candidate::selected) >= limit_; }
@@ -77,7 +81,8 @@ private:
             const Point miss = candidate.at() - point;
             const bool inReach =
                 std::abs(miss.y) <= candidateReach.y * pixel.y && std::abs(miss.z) <= candidateReach.z * pixel.z;
-            return inReach ? length(miss) : std::numeric_limits<double>::infinity();
+            const bool clickable = candidate.selected || !candidate.covered;
+            return inReach && clickable ? length(miss) : std::numeric_limits<double>::infinity();
         };
         const auto nearest = std::ranges::min_element(candidates_, {}, gap);
         if (nearest == candidates_.end() || std::isinf(gap(*nearest)))
@@ -104,10 +109,13 @@ private:
         for (const Entry& entry : entries_)
             if (hasPlace(entry))
                 candidates_.push_back({entry, true});
-        for (const Point point : elementOutline(picture_.input, element)) {
+        const Outline outline = elementOutline(picture_.input, element);
+        for (std::size_t index = 0; index < outline.size(); ++index) {
+            const Point point = outline[index];
             const StoredPoint at{static_cast<float>(point.y), static_cast<float>(point.z)};
             if (std::ranges::none_of(candidates_, [&](const Candidate& other) { return coincide(other.at(), point); }))
-                candidates_.push_back({Entry{.element = element, .at = at}});
+                candidates_.push_back({.entry = {.element = element, .at = at},
+                                       .covered = wantsCorners && isBesideCorner(picture_.input, element, index)});
         }
     }
 

@@ -71,7 +71,7 @@ PointTable<Entry>::PointTable(const InputState& state, const PointMask& mask, st
                           .hotPosition = 2,
                           .press = [this] {
                               redraw();
-                              return Next::column(0);
+                              return table.cursor.column ? Next::column(0) : Next::stay();
                           }});
     table.form.pageHelp = mask.help;
     table.form.check = [this] { return check(); };

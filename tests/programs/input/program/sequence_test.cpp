@@ -75,6 +75,19 @@ TEST_F(Sequence, AFailedStoreKeepsTheInputForAnotherTry) {
     EXPECT_FALSE(stored().options.isOn(Option::InputPicture));
 }
 
+TEST_F(Sequence, AStoreRefusedByAColleaguesLockKeepsTheInput) {
+    add("P1", sampleInput("TRAEGER"));
+    office.lockAs(1, "schulz");
+    change("P1").keys("3{Alt+e}{PgDn}4").expect("noch nicht gespeichert").then([&] {
+        EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("anderen Benutzer"), HasSubstr("anderen Benutzer")));
+        EXPECT_TRUE(stored().options.isOn(Option::InputPicture));
+        office.lockAs(1, "");
+    });
+    user.keys("{Enter}");
+    play();
+    EXPECT_FALSE(stored().options.isOn(Option::InputPicture));
+}
+
 TEST_F(Sequence, ADamagedRecordIsNamedAndLeftAlone) {
     office.addPosition("P1", "1 0 0.01\r\n");
     user.keys("2P1{Enter}").keys(leaveFields).keys(leaveFields).keys("4P1{Enter}");

@@ -113,6 +113,11 @@ TEST(InputRecord, DerivesTheLengthDisplayAndUpdatesOldVersions) {
     }
 }
 
+TEST(InputRecord, TakesAnUnknownMaterialAsConcrete) {
+    const std::string bytes = patched(sampleInput("PLATTENBALKEN"), {{firstSlot + 7 + 1, 12, "B35 "}});
+    EXPECT_EQ(parseInputRecord(bytes).solid.parts.at(1).material, Material::Concrete);
+}
+
 TEST(InputRecord, RefusesWhatCannotBeUsed) {
     const SectionInput beam = sampleInput("PLATTENBALKEN"); // four parts, two load cases, three points
     constexpr int part = firstSlot + 7;
@@ -131,7 +136,6 @@ TEST(InputRecord, RefusesWhatCannotBeUsed) {
                                                    {{solidHead, 4, integer(61)}, "Teilquerschnitte"},
                                                    {{firstSlot, 44, integer(7)}, "Löcher"},
                                                    {{part, 0, integer(13)}, "Typ"},
-                                                   {{part, 12, "BEWX"}, "BEWX"},
                                                    {{part, 16, integer(31)}, "Polygonpunkte"},
                                                    {{point, 0, integer(5)}, "Element eines Spannungspunkts"},
                                                    {{cut, 4, integer(2)}, "Art eines Schnitts"}};

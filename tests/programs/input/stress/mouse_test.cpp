@@ -42,6 +42,21 @@ TEST_F(Mouse, ARectangleOffersTwentyFourPointsOfWhichTheTableTakesTwenty) {
         EXPECT_THAT(stress.points[index], IsAt(1, offered[index].y, offered[index].z));
 }
 
+TEST_F(Mouse, AStressPointLiesInTheCornerAndACutBesideIt) {
+    user.click(mouseButton);
+    clickOn({0.2, 0.3});
+    clickOn({0.4, 0.597});
+    clickOn({0.198, 0}).click(mouseButton).keys("{Esc}");
+    run(Qs_m4);
+    EXPECT_THAT(stress.points, testing::UnorderedElementsAre(IsAt(1, 0.4, 0.6), IsAt(1, 0.2, 0)));
+
+    user.click("Mit Maus");
+    clickOn({0.2, 0.3});
+    clickOn({0.4, 0.597}).click("Mit Maus").keys("{Esc}");
+    run(Qs_m5);
+    EXPECT_THAT(stress.cutLines, ElementsAre(IsAt(1, 0.4, 0.597)));
+}
+
 TEST_F(Mouse, KeepsTheOrderOfTheListAndCommitsOnAnotherElement) {
     useThin(ThinKind::Plates, {samplePlate(0.2F, 0.02F, 'Y', 0, -0.16F), samplePlate(0.3F, 0.01F, 'Z')});
     stress.points = {{2, {0, 0.1F}}, {2, {0, -0.1F}}, {2, {0, 0.05F}}};

@@ -41,7 +41,7 @@ TEST_F(LoadCaseMask, TakesTheMomentsBeforeTheShearForcesAndTheShareInPerCent) {
 
 TEST_F(LoadCaseMask, ASolidSectionHasFiveForcesInTheChosenUnit) {
     input.options.setForceUnit(ForceUnit::Newton);
-    user.expect("[Nm]").then([&] { EXPECT_FALSE(user.shows("Mx")); });
+    user.expect("[Nm]").then([&] { EXPECT_FALSE(user.shows("Mt")); });
     user.keys("1500{Enter*4}250{Enter}").then(cursorAt(9, 7)).keys("{PgUp}{PgUp}");
     EXPECT_EQ(run(Qs_m3), FieldExit::PageUp);
     EXPECT_THAT(stress.loadCases, ElementsAre(LoadCase{.normalForce = 1.5F, .shearZ = 0.25F}));

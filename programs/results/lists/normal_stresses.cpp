@@ -46,9 +46,9 @@ void Sxva_nor_row(const StressTable& table, const CurrentMask& mask, const Input
     table.Sxva_line_from(line);
 }
 
-/// Whether a bimoment was entered that gives no stress, because the warping of the section is not known.
+/// Whether a bimoment was entered that gives no stress, because the section's warping is not known or there is none.
 bool ignoresBimoment(const SectionInput& input, const compute::sectionResults& results) {
-    return results.thin && compute::lacksShearFlow(*results.thin) &&
+    return results.thin && (compute::lacksShearFlow(*results.thin) || results.thin->Iom == 0) &&
            std::ranges::any_of(input.stress.loadCases, [](const LoadCase& load) { return load.bimoment != 0; });
 }
 

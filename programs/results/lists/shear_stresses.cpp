@@ -22,6 +22,8 @@ enum TextLine {
     SolidSubtitle = 16,
     FirstNoFlowNote = 17,
     LastNoFlowNote = 21,
+    FirstNoWarpingNote = 22,
+    LastNoWarpingNote = 24,
 };
 
 constexpr int explanationsMask = 66;
@@ -65,6 +67,11 @@ void printSolidRow(const StressTable& table, const CurrentMask& mask, std::strin
     table.Sxva_line_from(line);
 }
 
+/// The share is entered in whole per cent, so less than half of one is rounding.
+bool hasWarpingTorsion(const LoadCase& load) {
+    return std::abs(load.torsion - load.stVenantTorsion) > 0.005 * std::abs(load.torsion);
+}
+
 } // namespace
 
 void Sxva_sch_list(PrintStream& print, const SectionInput& input, const compute::sectionResults& results,
@@ -93,6 +100,8 @@ void Sxva_sch_list(PrintStream& print, const SectionInput& input, const compute:
                 [&](const StressRow& row) { (solid ? printSolidRow : printThinRow)(table, mask, format, row); });
     if (results.thin && compute::lacksShearFlow(*results.thin))
         printParagraph(print, mask, FirstNoFlowNote, LastNoFlowNote);
+    else if (results.thin && results.thin->Iom == 0 && std::ranges::any_of(input.stress.loadCases, hasWarpingTorsion))
+        printParagraph(print, mask, FirstNoWarpingNote, LastNoWarpingNote);
 }
 
 } // namespace vx

@@ -126,6 +126,20 @@ TEST_F(ResultLists, SayWhatWasNotComputed) {
     }
 }
 
+TEST_F(ResultLists, SayThatASectionWithoutWarpingIgnoresWarpingLoads) {
+    const LoadCase warping{.bimoment = 1, .torsion = 1, .stVenantTorsion = 0.9F};
+    const std::tuple<ShapeKind, LoadCase, bool> cases[] = {
+        {ShapeKind::Angle, warping, true},
+        {ShapeKind::Angle, {.torsion = 1, .stVenantTorsion = 1}, false},
+        {ShapeKind::I, warping, false}};
+    for (const auto& [kind, load, ignored] : cases) {
+        const SectionInput input =
+            loaded(thinInput({shippedProfile(kind)}), {.loadCases = {load}, .cutLines = {{.kind = CutKind::Search}}});
+        for (const std::string& list : {stressList(Sxva_nor_list, input), stressList(Sxva_sch_list, input)})
+            EXPECT_EQ(list.find("NICHT BERECHNET") != std::string::npos, ignored) << list;
+    }
+}
+
 TEST_F(ResultLists, StaticMomentsAtACut) {
     const SectionInput input = loaded(solidInput({beam}), {.loadCases = {{}}, .cutLines = {{.at = {0.15F, 0.25F}}}});
     EXPECT_THAT(valueList(input, true), HasSubstr("\n1 300.0 500.0 0.00 0.00 9375.0 5625.0\n"));

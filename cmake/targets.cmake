@@ -2,6 +2,10 @@
 #   SOURCES file...   default: the folder's .cpp files (a library leaves main.cpp to the program)
 #   DEPS target...    what it links
 
+add_custom_target(product) # all that is installed
+add_custom_target(all_benchmarks)
+add_dependencies(all_benchmarks product)
+
 # Adds each folder, or, where it has no CMakeLists.txt, the folders inside it.
 function(vx_add_folders)
     foreach(folder IN LISTS ARGN)
@@ -62,6 +66,7 @@ function(vx_shared_library name)
     endif()
     set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     install(TARGETS ${name} LIBRARY DESTINATION lib)
+    add_dependencies(product ${name})
     _vx_register(${name})
 endfunction()
 
@@ -77,6 +82,13 @@ endfunction()
 function(vx_program name)
     vx_helper_program(${name} ${ARGN})
     install(TARGETS ${name} RUNTIME DESTINATION bin)
+    add_dependencies(product ${name})
+endfunction()
+
+# vx_data(name file...): generated files of share/vestrix/, which is installed as a whole.
+function(vx_data name)
+    add_custom_target(${name} ALL DEPENDS ${ARGN})
+    add_dependencies(product ${name})
 endfunction()
 
 # A GoogleTest executable tests/<name>; CTest knows its cases as <name>.<suite>.<case>.
@@ -94,6 +106,7 @@ function(vx_benchmark name)
     vx_helper_program(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE test_support benchmark::benchmark_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/benchmarks)
+    add_dependencies(all_benchmarks ${name})
 endfunction()
 
 # A fuzz target fuzzers/<name>. Without libFuzzer it is a test that replays the folder's corpus/.

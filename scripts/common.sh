@@ -9,7 +9,10 @@ install_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
     echo "Installing ${missing[*]}"
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
+    if ! "${as_root[@]}" apt-get update -qq; then
+        echo "Have an administrator run: apt-get install --no-install-recommends ${missing[*]}" >&2
+        return 1
+    fi
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
@@ -17,11 +20,37 @@ install_required_packages() {
     install_packages $(grep -v '^#' packages.txt)
 }
 
-# build PRESET [TARGET...]: installs what is missing, configures and builds.
-build() {
+# Each preset's build tree has a lock on descriptor 9. A script holds it alone while it builds, and shared from then on,
+# so that two builds never mix and no build replaces a program under a running test.
+open_build_lock() {
+    mkdir -p .cache
+    exec 9>".cache/$1.lock"
+}
+
+build_with_lock_held() {
     local preset=$1
     shift
     install_required_packages
-    cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build --preset "$preset" ${1:+--target "$@"}
+    cmake --preset "$preset" --log-level=WARNING >/dev/null 9>&-
+    cmake --build --preset "$preset" ${1:+--target "$@"} 9>&-
+    flock --shared 9
+}
+
+# build PRESET [TARGET...]: installs what is missing, configures and builds.
+build() {
+    open_build_lock "$1"
+    flock --nonblock 9 || { echo "Waiting for another script to finish with the $1 build" && flock 9; }
+    build_with_lock_held "$@"
+}
+
+# The same, but a tree in which another script has built and now runs its programs is taken as it is.
+build_unless_in_use() {
+    open_build_lock "$1"
+    flock --shared --nonblock 9 || { echo "Waiting for another $1 build" && flock --shared 9; }
+    if flock --nonblock 9; then
+        build_with_lock_held "$@"
+    else
+        echo "The $1 build is in use, and is taken as it is"
+        flock --shared 9
+    fi
 }

@@ -6,6 +6,7 @@
 #include "platform/os/system.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <map>
 
 namespace vx::os {
@@ -97,6 +98,14 @@ Place startOf(std::string_view& path) {
     return place;
 }
 
+fs::path configuredRoot() {
+    if (const auto home = environmentVariable("VESTRIX_HOME"))
+        return *home;
+    if (const auto data = environmentVariable("XDG_DATA_HOME"))
+        return fs::path(*data) / "vestrix";
+    return fs::path(environmentVariable("HOME").value_or(".")) / ".local/share/vestrix";
+}
+
 } // namespace
 
 FileError::FileError(std::string_view dosPath, int code) : FileError(dosPath, reasonOf(code)) {
@@ -107,11 +116,7 @@ FileError::FileError(std::string_view dosPath, const std::string& reason)
     : Error(fromDos(trimRight(untilNul(dosPath))) + ": " + reason), path_(trimRight(dosPath)) {}
 
 fs::path installationRoot() {
-    if (const auto home = environmentVariable("VESTRIX_HOME"))
-        return fs::absolute(*home);
-    if (const auto data = environmentVariable("XDG_DATA_HOME"))
-        return fs::absolute(*data) / "vestrix";
-    return fs::absolute(environmentVariable("HOME").value_or(".")) / ".local/share/vestrix";
+    return fs::absolute(configuredRoot());
 }
 
 fs::path programDirectory() {
@@ -176,6 +181,9 @@ std::optional<std::string> currentDirectory() {
 }
 
 void changeDirectory(std::string_view dosPath) {
+    // A relative installation must stay where it is, for this program and for those that it starts.
+    if (configuredRoot().is_relative())
+        ::setenv("VESTRIX_HOME", installationRoot().c_str(), 1);
     std::error_code error;
     fs::current_path(hostPath(dosPath), error);
     if (error)

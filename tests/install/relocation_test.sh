@@ -34,6 +34,10 @@ cd /
 "${as_user[@]}" "$command" compute
 grep -aqE 'Ax +5400\.00 mm2' "$data/W1/D1/dat0002.003" || fail "the list lacks the channel's area"
 
+# With another data folder, named from the current directory.
+(cd "$home" && "${as_user[@]}" VESTRIX_HOME=Statik "$command" compute TRAEGER)
+[[ -f $home/Statik/c/vestrix/W1/D1/dat0001.003 ]] || fail "the list is not in the chosen data folder"
+
 # As the desktop starts it.
 "${as_user[@]}" "DISPLAY=$DISPLAY" "$command" &
 running=$!

@@ -83,7 +83,8 @@ void FamilyScreen::run() {
 
     form_ = {.display = [this] { Lmfill(console_, listArea); }, // the list may have become shorter
              .jumped = [this](const Jump& jump) { return clickedElsewhere(jump); },
-             .pageHelp = familyHelp};
+             .pageHelp = familyHelp,
+             .pageRoutes = {{FieldExit::Up, Next::stay()}}};
     form_.add(familyField());
     form_.add(Button{{buttonRow, 5}, padded(captions_.msktxt(Delete), 6), 3, [this] { return Prutil_deleteFamily(); }});
     form_.add(Button{{buttonRow, 11}, padded(captions_.msktxt(NewFamily), 18), 7, [this] { return addFamily(); }});

@@ -78,6 +78,7 @@ private:
     const CurrentMask captions_ = loadMask(editorMasks, captionMask);
     const CurrentMask mainCaptions_ = loadMask(editorMasks, mainCaptionMask);
     const CurrentMask symbols_ = loadMask(editorMasks, powerMask);
+    const Button powerButton_{{buttonRow, 10}, padded(captions_.msktxt(8), 10), 3, [this] { return changePower(); }};
     bool printing_ = false;
 };
 
@@ -87,7 +88,11 @@ EditorExit MainScreen::run() {
         rdmsk(console_, editorMasks, mask);
     Lmknop(console_, {topRow, 30}, " TYP ", 0, false);
 
-    Form form{.display = [this] { display(); }, .pageHelp = pageHelp};
+    Form form{.pageHelp = pageHelp};
+    form.display = [&] {
+        display();
+        form.pageRoutes[FieldExit::Up] = copy_.family() ? Next::back() : Next::stay();
+    };
     for (int number = 1; number <= shownValueCount; ++number)
         form.add(valueField(number));
     addButtons(form);
@@ -135,7 +140,7 @@ void MainScreen::addButtons(Form& form) {
     add({topRow, 3}, 13, mainCaptions_.msktxt(1), 8, &MainScreen::openFamilies);
     add({topRow, 40}, 19, mainCaptions_.msktxt(2), 8, &MainScreen::openProfiles);
     add({buttonRow, 3}, 7, captions_.msktxt(3), 2, &MainScreen::copyValues);
-    add({buttonRow, 10}, 10, captions_.msktxt(8), 3, &MainScreen::changePower);
+    form.add(powerButton_);
     add({buttonRow, 20}, 15, mainCaptions_.msktxt(3), 9, &MainScreen::sketch);
     add({buttonRow, 71}, 8, mainCaptions_.msktxt(4), 2, &MainScreen::print);
 }
@@ -191,6 +196,7 @@ void MainScreen::store(int number, float shown) {
 }
 
 void MainScreen::editPower(int number) {
+    Lmknop(console_, powerButton_.cell, powerButton_.label, powerButton_.hotPosition, true);
     if (const std::optional<float> changed = Prutil_exponent(console_, symbol(number), value(number)))
         store(number, *changed);
 }
@@ -215,7 +221,7 @@ std::optional<Next> MainScreen::checkComplete() {
 Next MainScreen::openFamilies() {
     const std::string before = familyName(copy_);
     Stkat1(console_, copy_);
-    if (!copy_.family() || familyName(copy_) == before)
+    if (familyName(copy_) == before)
         return toValue(1);
     display();
     return openProfiles();

@@ -93,7 +93,7 @@ std::optional<float> Prutil_exponent(Console& console, std::string_view symbol, 
 
 void Pr_help_sketch(Console& console, const ChosenProfile& profile) {
     const auto image = Sarewin(console);
-    Eas_statusLine(console);
+    Eas_statusLine(console); // the main screen's frame would stick out around the panel
     Lmphel(console, fullWindow);
     rdmsk(console, editorMasks, sketchMask);
     showProfileValues(console, profile);

@@ -135,9 +135,11 @@ TEST_F(EditorTest, OnlyShowsAStandardFamily) {
 }
 
 TEST_F(EditorTest, RemovesAFamilyOnlyWhenConfirmed) {
-    user.keys("{Alt+r}Eigene{Enter}{Alt+2}");
+    open("Eigene", "A").keys("{Alt+r}{Alt+2}");
     refusedWith("solange die Reihe").keys("{Alt+s}{Esc}{Alt+s}{PgDn}{Alt+a}{F11}");
-    user.then([&] { EXPECT_EQ(storedOwn().profiles.size(), 3); }).keys("{Alt+s}{Enter}{Enter}").keys(saveAndLeave);
+    user.then([&] { EXPECT_EQ(storedOwn().profiles.size(), 3); }).keys("{Alt+s}{Enter}{Enter}");
+    // With no family, Up does not lead from the page button to a value, so Enter leaves.
+    refusedWith("zuerst eine Profilreihe").keys("{PgDn}{Up}{Enter}");
     edit();
     library.families.pop_back();
     EXPECT_EQ(readEditableLibrary(), library);

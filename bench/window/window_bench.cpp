@@ -27,8 +27,11 @@ public:
     void pressKey() {
         QTimer::singleShot(0, this, [this] {
             pressed_ = true;
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_1, {}, "1");
-            QApplication::sendEvent(QApplication::focusWidget(), &key);
+            // A key that has not come up counts as held, and its next press would be dropped.
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent key(type, Qt::Key_1, {}, "1");
+                QApplication::sendEvent(QApplication::focusWidget(), &key);
+            }
         });
     }
 

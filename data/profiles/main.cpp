@@ -4,6 +4,7 @@
 #include "data/profiles/profile_values.h"
 #include "data/support/build_files.h"
 #include "section/profiles/library.h"
+#include "section/profiles/turns.h"
 
 #include <map>
 #include <sstream>
@@ -54,21 +55,6 @@ std::vector<Row> rowsOf(const std::string& table) {
                 throw DataError("too few cells: " + lines[i]);
     }
     return rows;
-}
-
-/// How finely a row of this kind may be turned: the less symmetric the shape, the more positions differ.
-std::int16_t angleChoiceOf(ShapeKind kind) {
-    switch (kind) {
-    case ShapeKind::RoundTube:
-        return 0;
-    case ShapeKind::Channel:
-    case ShapeKind::T:
-        return 2;
-    case ShapeKind::Angle:
-        return 3;
-    default:
-        return 1;
-    }
 }
 
 FamilyHeader familyOf(const Row& row) {

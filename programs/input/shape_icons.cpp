@@ -13,8 +13,6 @@ constexpr int iconRow = 21;
 constexpr int iconRows = 4;
 constexpr int iconColumns = 6;
 constexpr PlotMargins iconMargins{.bottom = 1.4, .top = 20.8};
-constexpr int outlinePen = 4;
-constexpr int thinPen = 1;
 constexpr double crossArm = 0.8;
 
 constexpr PlotPoint topLeft{3, 16};

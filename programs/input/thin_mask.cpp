@@ -7,7 +7,6 @@
 #include "framework/screen/status_line.h"
 #include "programs/input/input_masks.h"
 #include "programs/input/stress/stress_masks.h"
-#include "section/solid/section_picture.h"
 #include "section/thinwall/drawing.h"
 
 namespace vx {
@@ -57,7 +56,7 @@ public:
 private:
     void drawFrame();
     void Qs_m2bze_kindButtons();
-    void Qs_m2bze_draw();
+    void Qs_m2bze_draw() { drawSectionPanel(console_, section_); }
     Next choose(ThinKind kind);
     Next edit(RolledStart start);
     bool isSound();
@@ -125,11 +124,6 @@ void ThinMask::Qs_m2bze_kindButtons() {
     Lmtief(console_, {footRow, 25}, 18, ' ' + section_.name().trimmed());
 }
 
-void ThinMask::Qs_m2bze_draw() {
-    clearPanel(console_, {4, 3}, {22, 60});
-    drawThinPicture(console_.plotter(), Winini(3, 20, 4, 4, ViewportKind::Mask), section_.elements());
-}
-
 Next ThinMask::choose(ThinKind kind) {
     if (kind != section_.kind)
         Qs_m2b_syncPoints(input_.stress, ElementChange::AllReplaced);
@@ -153,13 +147,6 @@ Next ThinMask::edit(RolledStart start) {
 bool ThinMask::isSound() {
     if (section_.kind == ThinKind::Rows && !section_.rows.empty() && Dun_vtes(console_, section_))
         return false;
-    const auto lacksProfile = [](const ThinElement& element) {
-        return element.rolled && !isRolled(element.profile.kind());
-    };
-    if (std::ranges::any_of(section_.elements(), lacksProfile)) {
-        showMessage(console_, ThinMessage::NoLibrary);
-        return false;
-    }
     const std::optional<ThinComplaint> complaint = checkThinSection(section_);
     if (complaint)
         showMessage(console_, complaint->message);

@@ -98,7 +98,7 @@ PlotBox Qs_zeihl_window(Plotter& plotter, PlotBox extent, WindowBorder border) {
 
 void Qs_zeihl_axes(Plotter& plotter, PlotPoint at, Axes axes) {
     const PlotPoint origin = plotter.Mwtran(at.x, at.y);
-    plotter.Mpen(1);
+    plotter.Mpen(thinPen);
     Qs_zeihl_pen(plotter, Colour::Emphasis);
     plotter.Mcsize(1, 1, 0);
     if (axes != Axes::Vertical) {

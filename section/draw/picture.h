@@ -14,6 +14,10 @@
 
 namespace vx {
 
+/// The pens of hairlines and of the outlines that stand out.
+constexpr int thinPen = 1;
+constexpr int outlinePen = 4;
+
 constexpr PlotPoint picturePoint(Point point) {
     return {point.y, -point.z};
 }
@@ -65,11 +69,6 @@ void Qs_zeihl_pen(Plotter& plotter, Colour colour);
 
 /// Draws a solid line through section points.
 void drawPolyline(Plotter& plotter, int pen, std::span<const Point> points);
-
-/// `point` turned about the origin by `angle` (radians).
-inline Point Qs_zeihl_polar(Point point, double angle) {
-    return rotated(point, angle);
-}
 
 /// A point or part number, right-aligned in two characters.
 std::string Qs_zeihl_int2Text(int number);

@@ -1,6 +1,8 @@
 // Contours and outlines of the seven shape kinds.
 #include "section/profiles/contour.h"
 
+#include "section/geometry/circle.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -91,13 +93,10 @@ Outline keyhole(Outline outer, const Outline& inner) {
     return closedOutline(std::move(outer));
 }
 
-/// A closed ring with a point every 15 degrees; `sense` is +1 or -1.
-Outline ring(Point centre, double radius, int sense) {
-    constexpr int steps = 24;
-    Outline points;
-    for (int step = 0; step <= steps; ++step)
-        points.push_back(centre + radius * direction(sense * 2 * pi * (step % steps) / steps));
-    return points;
+Outline roundTubeOutline(const ProfileDims& dims, Point centre) {
+    Outline bore = circleOutline(centre, dims.b - 2 * dims.s);
+    std::ranges::reverse(bore);
+    return keyhole(circleOutline(centre, dims.b), bore);
 }
 
 Outline placedWithMidpoints(Outline points, const Placement& placement) {
@@ -180,7 +179,7 @@ Outline Pr_koor_outline(const ProfileDims& dims, const Placement& placement) {
     case ShapeKind::Angle:
         return placedWithMidpoints(flatten(contours[0], angleArcSteps), placement);
     case ShapeKind::RoundTube:
-        return keyhole(ring(placement.origin, dims.b / 2, 1), ring(placement.origin, dims.b / 2 - dims.s, -1));
+        return roundTubeOutline(dims, placement.origin);
     case ShapeKind::RectangularTube:
         return placedWithMidpoints(keyhole(sharpCorners(contours[0]), sharpCorners(contours[1])), placement);
     default:

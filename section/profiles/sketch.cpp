@@ -50,7 +50,7 @@ void Pr_x_typ_draw(Plotter& plotter, const ProfileDims& dims, const Placement& p
     for (const Contour& contour : profileContours(dims)) {
         Outline points = flatten(contour, stepsPerArc);
         std::ranges::transform(points, points.begin(), placement);
-        drawPolyline(plotter, 1, points);
+        drawPolyline(plotter, thinPen, points);
     }
 }
 

@@ -1,20 +1,12 @@
 // Turns a solid part into corners and into an outline.
 #include "section/solid/part_outline.h"
 
+#include "section/geometry/circle.h"
+
 #include <algorithm>
 
 namespace vx {
 namespace {
-
-/// A multiple of four, so that the extreme points in y and z are among them.
-constexpr int pointsPerCircle = 24;
-
-Polygon circlePoints(double diameter) {
-    Polygon points;
-    for (int step = 0; step < pointsPerCircle; ++step)
-        points.push_back(direction(2 * pi * step / pointsPerCircle) * (diameter / 2));
-    return points;
-}
 
 /// An arm that is flush with the end of its web repeats a corner.
 Polygon withoutRepeats(const Polygon& corners) {
@@ -29,9 +21,9 @@ Polygon withoutRepeats(const Polygon& corners) {
 Outline localOutline(const SolidPart& part, RingCircle circle) {
     switch (part.shape) {
     case SolidShape::Circle:
-        return closedOutline(circlePoints(part.dimension(1)));
+        return circleOutline({}, part.dimension(1));
     case SolidShape::Ring:
-        return closedOutline(circlePoints(part.dimension(circle == RingCircle::Outer ? 1 : 2)));
+        return circleOutline({}, part.dimension(circle == RingCircle::Outer ? 1 : 2));
     case SolidShape::RegularPolygon:
         return closedOutline(partCorners(part));
     default:

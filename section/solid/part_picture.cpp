@@ -9,8 +9,6 @@
 namespace vx {
 namespace {
 
-constexpr int thinPen = 1;
-constexpr int outlinePen = 4;
 constexpr int solidLine = 1;
 constexpr int dashedLine = 3;
 

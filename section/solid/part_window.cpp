@@ -2,8 +2,8 @@
 #include "section/solid/part_window.h"
 
 #include "framework/masks/help_boxes.h"
+#include "section/draw/panel.h"
 #include "section/solid/part_picture.h"
-#include "section/solid/section_picture.h"
 #include "section/solid/shape_table.h"
 
 namespace vx {

@@ -1,7 +1,7 @@
 // Extents and picture of a solid section.
 #include "section/solid/section_picture.h"
 
-#include "framework/screen/drawing.h"
+#include "section/draw/panel.h"
 #include "section/geometry/outline.h"
 #include "section/solid/dimension_chains.h"
 #include "section/solid/part_picture.h"
@@ -45,13 +45,6 @@ void drawSectionPicture(Plotter& plotter, const PictureFrame& frame, const Solid
 void drawSectionPanel(Screen& screen, const SolidSection& section, LengthUnit unit) {
     clearPanel(screen, {2, 38}, {19, 77});
     drawSectionPicture(screen.plotter(), Winini(37, 2, 6, 2, ViewportKind::Mask), section, unit);
-}
-
-void clearPanel(Screen& screen, Cell first, Cell last) {
-    const ScreenGeometry& geometry = screen.geometry();
-    const PixelOffsets margin{geometry.dostoqw_scaleX(-4), geometry.dostoqw_scaleY(-5), geometry.dostoqw_scaleX(2),
-                              geometry.dostoqw_scaleY(6)};
-    Lmumra(screen, first, last, margin, Colour::Background, RectStyle::Filled);
 }
 
 } // namespace vx

@@ -29,7 +29,4 @@ void drawSectionPicture(Plotter& plotter, const PictureFrame& frame, const Solid
 /// Clears the panel beside the table of parts, and draws the picture there.
 void drawSectionPanel(Screen& screen, const SolidSection& section, LengthUnit unit);
 
-/// Clears the cells between two corners, and a margin around them, for a picture.
-void clearPanel(Screen& screen, Cell first, Cell last);
-
 } // namespace vx

@@ -18,7 +18,7 @@ constexpr int windowMask = 23;
 } // namespace
 
 void Dic_fens(Console& console, SolidPart& part, int number, LengthUnit unit) {
-    const SavedScreen image(console);
+    const auto image = Sarewin(console);
     Lmfens(console, {.row = 4, .column = 9, .rows = 19, .columns = 63});
     rdmsk(console, solidMaskFile, windowMask);
     Lmtief(console, {PartWindow::footRow, 41}, 18, " QS-nummer :   " + Qs_zeihl_int2Text(number));

@@ -48,9 +48,7 @@ double sharedLength(const ThinElement& first, const ThinElement& second) {
 }
 
 Rule checkPlateSize(const ThinElement& plate) {
-    if (!isPositive(plate.plateWidth) || !isPositive(plate.plateThickness))
-        return ThinMessage::PlateWithoutSize;
-    return complainIf(!isSlender(plate.plateWidth, plate.plateThickness), ThinMessage::PlateTooThick);
+    return hasSize(plate) ? checkThickness(plate) : ThinMessage::PlateWithoutSize;
 }
 
 Rule checkCutThrough(const ThinElement& plate) {
@@ -124,8 +122,21 @@ Verdict checkKind(const ThinSection& section) {
 
 } // namespace
 
-bool isSlender(double width, double thickness) {
-    return isPositive(width - thickness);
+bool hasSize(const ThinElement& plate) {
+    return isPositive(plate.plateWidth) && isPositive(plate.plateThickness);
+}
+
+Rule checkWidth(const ThinElement& plate) {
+    if (!isPositive(plate.plateWidth))
+        return ThinMessage::NotPositive;
+    const auto standsOut = [&](const ThinHole& hole) { return holeLeavesPlate(plate.plateWidth, hole); };
+    return complainIf(std::ranges::any_of(plate.holes, standsOut), ThinMessage::WidthCutsHole);
+}
+
+Rule checkThickness(const ThinElement& plate) {
+    if (!isPositive(plate.plateThickness))
+        return ThinMessage::NotPositive;
+    return complainIf(!isPositive(double{plate.plateWidth} - plate.plateThickness), ThinMessage::PlateTooThick);
 }
 
 bool Dun_stes_overlap(const ThinElement& first, const ThinElement& second) {
@@ -193,13 +204,9 @@ Verdict checkRowGeometry(Elements rows) {
     return verdict ? verdict : checkAllHoles(rows);
 }
 
-bool formOneBody(Elements elements) {
-    return TESTMEHR_checkParts(outlinesOf(elements)) == Cohesion::OneBody;
-}
-
 Verdict checkThinSection(const ThinSection& section) {
     const Verdict verdict = checkKind(section);
-    if (verdict || formOneBody(section.elements()))
+    if (verdict || TESTMEHR_checkParts(outlinesOf(section.elements())) == Cohesion::OneBody)
         return verdict;
     return ThinComplaint{ThinMessage::NotOneBody, std::nullopt};
 }

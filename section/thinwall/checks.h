@@ -1,40 +1,12 @@
 // The rules of thin-walled sections as pure functions. Each returns the first rule that is broken.
 #pragma once
 
+#include "section/thinwall/messages.h"
 #include "section/thinwall/thin_section.h"
 
 #include <optional>
 
 namespace vx {
-
-/// The numbered messages of the help base "dunsxv".
-enum class ThinMessage {
-    NotPositive = -1,
-    NothingToDelete = -5,
-    TableFull = -6,
-    HoleLeavesProfile = -7,
-    WidthCutsHole = -10,
-    PlateWithoutSize = -11,
-    HoleLeavesPlate = -16,
-    HolesOverlap = -17,
-    PlatesOverlap = -18,
-    PlateApart = -19,
-    PlateHasNoPicture = -21,
-    NoSuchRow = -22,
-    NothingToInsertBefore = -23,
-    ProfileOverlaps = -25,
-    NoPlates = -26,
-    NoRows = -27,
-    PlateTooThick = -28,
-    TooFewPlates = -29,
-    AllPlatesAlongY = -30,
-    AllPlatesAlongZ = -31,
-    TubeHoleTooWide = -32,
-    HoleTooLarge = -35,
-    NotOneBody = -36,
-    PlateCutThrough = -37,
-    NoLibrary = -99,
-};
 
 /// A broken rule.
 struct ThinComplaint {
@@ -45,8 +17,14 @@ struct ThinComplaint {
     bool operator==(const ThinComplaint&) const = default;
 };
 
-/// Whether a plate is thinner than it is wide.
-bool isSlender(double width, double thickness);
+/// Whether a plate has been given a width and a thickness.
+bool hasSize(const ThinElement& plate);
+
+/// The width just typed: above 0, and with room for the plate's holes.
+std::optional<ThinMessage> checkWidth(const ThinElement& plate);
+
+/// The thickness just typed: above 0, and below the width.
+std::optional<ThinMessage> checkThickness(const ThinElement& plate);
 
 /// Whether two plates share an area.
 bool Dun_stes_overlap(const ThinElement& first, const ThinElement& second);
@@ -71,9 +49,6 @@ std::optional<ThinComplaint> checkRowPlates(std::span<const ThinElement> rows);
 
 /// The rows of kind G, second half: no two rows overlap, and all holes are sound.
 std::optional<ThinComplaint> checkRowGeometry(std::span<const ThinElement> rows);
-
-/// Whether the elements hang together.
-bool formOneBody(std::span<const ThinElement> elements);
 
 /// Every rule for the section's kind, in the order in which the input program applies them.
 std::optional<ThinComplaint> checkThinSection(const ThinSection& section);

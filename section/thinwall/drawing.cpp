@@ -1,6 +1,7 @@
 // Drawing plates, profiles and their holes.
 #include "section/thinwall/drawing.h"
 
+#include "section/draw/panel.h"
 #include "section/profiles/sketch.h"
 #include "section/thinwall/holes.h"
 
@@ -16,7 +17,7 @@ void drawElement(Plotter& plotter, const ThinElement& element, int platePen) {
         drawPolyline(plotter, platePen, cornersOf(Dun_stes_extents(element)));
     Qs_zeihl_pen(plotter, holeColour);
     for (const ThinHole& hole : element.holes)
-        drawPolyline(plotter, 1, holeOutline(element, hole));
+        drawPolyline(plotter, thinPen, holeOutline(element, hole));
     Qs_zeihl_pen(plotter, Colour::Text);
 }
 
@@ -61,7 +62,7 @@ void Dun_vzei_draw(Plotter& plotter, std::span<const ThinElement> elements, Sect
     }
     if (drawable)
         for (const ThinElement& element : elements)
-            drawElement(plotter, element, 1);
+            drawElement(plotter, element, thinPen);
 }
 
 void drawThinPicture(Plotter& plotter, const PictureFrame& frame, std::span<const ThinElement> elements,
@@ -70,15 +71,20 @@ void drawThinPicture(Plotter& plotter, const PictureFrame& frame, std::span<cons
         Dun_vzei_draw(plotter, elements);
 }
 
+void drawSectionPanel(Screen& screen, const ThinSection& section) {
+    // A wide section is drawn up to the right edge of column 60, and a panel ends near the middle of its last column.
+    clearPanel(screen, {4, 3}, {22, 61});
+    drawThinPicture(screen.plotter(), Winini(3, 20, 4, 4, ViewportKind::Mask), section.elements());
+}
+
 void Dun_wzlo_holePicture(Plotter& plotter, const ThinElement& element) {
     ThinElement shown = element;
     shown.posY = shown.posZ = 0;
     if (shown.rolled)
         shown.angle = 0;
     plotter.Metini({.left = 45, .right = 9, .bottom = 7, .top = 7});
-    const PlotBox window = pictureBox(neverFlat(Dun_stes_extents(shown)));
-    plotter.Mwscal(window);
-    drawElement(plotter, shown, 4);
+    const PlotBox window = Qs_zeihl_window(plotter, pictureBox(neverFlat(Dun_stes_extents(shown))));
+    drawElement(plotter, shown, outlinePen);
     if (!shown.rolled)
         return Qs_zeihl_axes(plotter);
     for (const Reference& reference : references(Pr_help_profileDims(shown.profile)))

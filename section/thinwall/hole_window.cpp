@@ -52,18 +52,13 @@ NumberColumn positionColumn(Console& console, const ElementDisplay& display, Thi
     const bool isAngle = isRoundTube(element);
     field.format = isAngle ? "f3.0" : display.positionFormat.trimmed();
     return lengthColumn(field, isAngle ? 1 : display.factor, element.holes, &ThinHole::position,
-                        [&](const ThinHole& hole) {
-                            const std::optional<ThinMessage> message = checkHolePlace(element, hole);
-                            return message ? refuse(console, *message) : Next::forward();
-                        });
+                        [&](const ThinHole& hole) { return follow(console, checkHolePlace(element, hole)); });
 }
 
 NumberColumn sizeColumn(Console& console, const ElementDisplay& display, ThinElement& element, NumberField field) {
     field.format = display.sizeFormat.trimmed();
-    return lengthColumn(field, display.factor, element.holes, &ThinHole::size, [&](const ThinHole& hole) {
-        const std::optional<ThinMessage> message = checkHole(element, hole);
-        return message ? refuse(console, *message) : Next::forward();
-    });
+    return lengthColumn(field, display.factor, element.holes, &ThinHole::size,
+                        [&](const ThinHole& hole) { return follow(console, checkHole(element, hole)); });
 }
 
 Next finalCheck(Console& console, const ThinElement& element, int sizeIndex) {

@@ -1,5 +1,4 @@
 // The window of kind S: the section's name and its plates, beside a picture that follows every value.
-#include "base/small_numbers.h"
 #include "framework/masks/masks.h"
 #include "framework/screen/drawing.h"
 #include "framework/screen/saved_screen.h"
@@ -45,11 +44,11 @@ void addColumns(Table& table, const ThinInput& input, ThinSection& section, Tabl
     TextColumn orientation = columns.orientation(39, rdpull(input.console.mask(), 1), mode);
     orientation.commit = [=, &input, &section, store = orientation.commit](int row, const std::string& letter) {
         store(row, letter);
-        const bool hasWidth = Ird_signReal(section.plates[row].plateWidth) > 0;
-        if (hasWidth && Ird_signReal(section.plates[row].plateThickness) > 0)
+        const ThinElement& plate = section.plates[row];
+        if (hasSize(plate))
             return Next::forward();
         showMessage(input.console, ThinMessage::NotPositive);
-        return Next::column(hasWidth ? thicknessIndex : widthIndex);
+        return Next::column(checkWidth(plate) ? widthIndex : thicknessIndex);
     };
     table.add(orientation);
     table.add(columns.holes(41));
@@ -71,7 +70,7 @@ void Dun_styp(const ThinInput& input, ThinSection& section, TableMode mode) {
     addColumns(table, input, section, mode);
     // Any button has the form displayed again, which is all that this one is for.
     table.form.add(Button{.cell = {window.lastRow, window.firstColumn + 34},
-                          .label = input.texts.drawLabel,
+                          .label = input.texts.redrawLabel,
                           .hotPosition = 2,
                           .press = Next::stay});
     table.form.display = [&] {

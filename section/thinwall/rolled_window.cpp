@@ -2,6 +2,7 @@
 #include "framework/masks/masks.h"
 #include "framework/screen/drawing.h"
 #include "framework/screen/saved_screen.h"
+#include "section/profiles/turns.h"
 #include "section/thinwall/window_parts.h"
 
 namespace vx {
@@ -10,21 +11,6 @@ namespace {
 constexpr int rolledMask = 7;
 constexpr int fieldRow = 11;
 constexpr HelpTopic rolledHelp{3};
-
-/// The turns that give a shape a new position, coded like `FamilyWords::angleChoice`.
-int angleChoiceOf(ShapeKind kind) {
-    switch (kind) {
-    case ShapeKind::RoundTube:
-        return 0;
-    case ShapeKind::Channel:
-    case ShapeKind::T:
-        return 2;
-    case ShapeKind::Angle:
-        return 3;
-    default:
-        return 1;
-    }
-}
 
 class RolledWindow {
 public:

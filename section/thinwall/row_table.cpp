@@ -128,7 +128,7 @@ void RowTable::addButtons() {
         return Next::stay();
     });
     add(47, input_.texts.sketchLabel, [this] { return pressSketch(); });
-    add(61, input_.texts.drawLabel, [this] {
+    add(61, input_.texts.redrawLabel, [this] {
         showRowPicture(input_, section_);
         return Next::stay();
     });

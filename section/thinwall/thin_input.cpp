@@ -3,7 +3,6 @@
 
 #include "base/records.h"
 #include "framework/masks/help_boxes.h"
-#include "framework/masks/masks.h"
 #include "platform/os/files.h"
 #include "platform/window/window.h"
 #include "section/draw/notices.h"
@@ -11,8 +10,7 @@
 namespace vx {
 namespace {
 
-/// The help text that is shown while the rows are tested against each other.
-constexpr int overlapNotice = 24;
+constexpr std::size_t chosenRecordLength = 256;
 
 ProfileDirectory Pr_lese_readDirectory(Console& console) {
     if (!os::exists(profileLibraryFile)) {
@@ -27,12 +25,6 @@ ProfileDirectory Pr_lese_readDirectory(Console& console) {
     }
 }
 
-ThinInputTexts readTexts(Console& console) {
-    rdmsk(console, thinInputMasks, 1);
-    const auto label = [&](int line, int width) { return columns(msktxt(console, line), 1, width); };
-    return {label(1, 6), label(2, 7), label(3, 18), label(4, 6), label(5, 10), label(9, 14)};
-}
-
 std::optional<ThinComplaint> reported(Console& console, std::optional<ThinComplaint> complaint) {
     if (complaint)
         showMessage(console, complaint->message);
@@ -43,13 +35,13 @@ std::optional<ThinComplaint> reported(Console& console, std::optional<ThinCompla
 
 void Dun_ini(ThinInput& input, ThinSection& section) {
     input.directory = Pr_lese_readDirectory(input.console);
-    input.texts = readTexts(input.console);
+    input.texts = thinInputTexts();
     resetThinSection(section, input.directory);
     Pr_tmp_write(section);
 }
 
 void Pr_tmp_write(const ThinSection& section) {
-    DirectRecords records(256);
+    DirectRecords records(chosenRecordLength);
     for (std::size_t row = 0; row <= ThinSection::maxRows; ++row) {
         const bool exists = row >= 1 && row <= section.rows.size();
         ByteWriter out;
@@ -70,7 +62,7 @@ std::optional<ThinComplaint> Dun_stes_checkPlates(Console& console, const ThinSe
 std::optional<ThinComplaint> Dun_vtes(Console& console, const ThinSection& section) {
     if (const auto complaint = checkRowPlates(section.rows))
         return reported(console, complaint);
-    showCheckNotice(console, overlapNotice);
+    showCheckNotice(console, static_cast<int>(ThinMessage::Checking));
     return reported(console, checkRowGeometry(section.rows));
 }
 

@@ -4,24 +4,14 @@
 
 #include "framework/fields/console.h"
 #include "section/thinwall/checks.h"
+#include "section/thinwall/input_texts.h"
 
-#include <string>
+#include <string_view>
 
 namespace vx {
 
-constexpr std::string_view thinInputMasks = "dunqsein.msk";
 constexpr std::string_view thinHelpBase = "dunsxv";
 constexpr std::string_view chosenProfilesFile = "pr_tmp.tmp";
-
-/// The button labels that the windows share, from mask 1.
-struct ThinInputTexts {
-    std::string deleteLabel;
-    std::string insertLabel;
-    std::string inputLabel; ///< opens the window of the chosen kind
-    std::string holesLabel;
-    std::string drawLabel;
-    std::string sketchLabel;
-};
 
 /// What every window needs. `Dun_ini` fills in the directory and the texts.
 struct ThinInput {

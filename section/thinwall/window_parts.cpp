@@ -2,12 +2,10 @@
 #include "section/thinwall/window_parts.h"
 
 #include "base/format.h"
-#include "base/small_numbers.h"
 #include "framework/masks/masks.h"
 #include "framework/screen/frames.h"
 #include "framework/screen/saved_screen.h"
 #include "section/profiles/sketch.h"
-#include "section/thinwall/holes.h"
 
 #include <algorithm>
 
@@ -16,8 +14,15 @@ namespace {
 
 constexpr int visibleListEntries = 12;
 
-bool isPositive(float metres) {
-    return Ird_signReal(metres) > 0;
+/// A column for the width or the thickness, which only the plates among the rows show.
+NumberColumn plateSizeColumn(const ElementColumns& columns, int column, float ThinElement::*size,
+                             std::function<Next(const ThinElement&)> take) {
+    const ElementDisplay& display = columns.section.display;
+    NumberColumn result =
+        lengthColumn({.cell = {0, column}, .format = display.sizeFormat.trimmed(), .help = columns.help},
+                     display.factor, columns.elements, size, std::move(take));
+    result.shown = [&rows = columns.elements](int row) { return !rows[row].rolled; };
+    return result;
 }
 
 } // namespace
@@ -33,6 +38,10 @@ Next refuse(Console& console, ThinMessage message) {
     return Next::stay();
 }
 
+Next follow(Console& console, std::optional<ThinMessage> message) {
+    return message ? refuse(console, *message) : Next::forward();
+}
+
 Next resumeAt(const std::optional<ThinComplaint>& complaint, int column) {
     if (!complaint)
         return Next::forward();
@@ -46,33 +55,18 @@ NumberColumn ElementColumns::position(int column, float ThinElement::*coordinate
 
 NumberColumn ElementColumns::width(int column) const {
     const auto take = [&console = input.console](const ThinElement& plate) {
-        if (!isPositive(plate.plateWidth))
-            return refuse(console, ThinMessage::NotPositive);
-        const auto standsOut = [&](const ThinHole& hole) { return holeLeavesPlate(plate.plateWidth, hole); };
-        return std::ranges::any_of(plate.holes, standsOut) ? refuse(console, ThinMessage::WidthCutsHole)
-                                                           : Next::forward();
+        return follow(console, checkWidth(plate));
     };
-    NumberColumn made =
-        lengthColumn({.cell = {0, column}, .format = section.display.sizeFormat.trimmed(), .help = help},
-                     section.display.factor, elements, &ThinElement::plateWidth, take);
-    made.shown = [&rows = elements](int row) { return !rows[row].rolled; };
-    return made;
+    return plateSizeColumn(*this, column, &ThinElement::plateWidth, take);
 }
 
 NumberColumn ElementColumns::thickness(int column, Next tooThick) const {
     const auto take = [&console = input.console, tooThick](const ThinElement& plate) {
-        if (!isPositive(plate.plateThickness))
-            return refuse(console, ThinMessage::NotPositive);
-        if (isSlender(plate.plateWidth, plate.plateThickness))
-            return Next::forward();
-        showMessage(console, ThinMessage::PlateTooThick);
-        return tooThick;
+        const std::optional<ThinMessage> message = checkThickness(plate);
+        const Next next = follow(console, message);
+        return message == ThinMessage::PlateTooThick ? tooThick : next;
     };
-    NumberColumn made =
-        lengthColumn({.cell = {0, column}, .format = section.display.sizeFormat.trimmed(), .help = help},
-                     section.display.factor, elements, &ThinElement::plateThickness, take);
-    made.shown = [&rows = elements](int row) { return !rows[row].rolled; };
-    return made;
+    return plateSizeColumn(*this, column, &ThinElement::plateThickness, take);
 }
 
 TextColumn ElementColumns::orientation(int column, const ChoiceList& letters, TableMode mode) const {
@@ -98,7 +92,7 @@ ButtonColumn ElementColumns::holes(int column) const {
             .press =
                 [*this](int row) {
                     ThinElement& element = elements[row];
-                    if (!element.rolled && !(isPositive(element.plateWidth) && isPositive(element.plateThickness)))
+                    if (!element.rolled && !hasSize(element))
                         return refuse(input.console, ThinMessage::PlateWithoutSize);
                     Dun_wloc_holeWindow(input, section, element);
                     return Next::stay();

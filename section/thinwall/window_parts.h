@@ -15,6 +15,9 @@ void openWindow(Console& console, MaskWindow window, int titleWidth);
 /// Shows `message` and keeps the cursor where it is.
 Next refuse(Console& console, ThinMessage message);
 
+/// Refuses with the message of a check, if it has one, and else goes on.
+Next follow(Console& console, std::optional<ThinMessage> message);
+
 /// Where a table goes on after its final check: at `column` of the row complained of.
 Next resumeAt(const std::optional<ThinComplaint>& complaint, int column = 0);
 
@@ -26,8 +29,7 @@ void bindRows(Table& table, std::vector<Item>& items, Item blank, TableMode mode
         return;
     table.insert = [&items, blank](int row) { items.insert(items.begin() + row, blank); };
     table.remove = [&items](int row) { items.erase(items.begin() + row); };
-    table.buttons = {texts.deleteLabel, texts.insertLabel, static_cast<int>(ThinMessage::NothingToDelete),
-                     static_cast<int>(ThinMessage::NothingToInsertBefore), static_cast<int>(ThinMessage::TableFull)};
+    table.buttons = texts.rowButtons;
 }
 
 /// A column that shows the length `member` of each item in the display unit. `take` gets the item with the typed

@@ -1,6 +1,7 @@
 // Drawing the section and the markers of its points.
 #include "programs/input/stress/point_picture.h"
 
+#include "section/draw/panel.h"
 #include "section/solid/section_picture.h"
 #include "section/thinwall/drawing.h"
 

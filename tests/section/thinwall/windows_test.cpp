@@ -2,6 +2,7 @@
 #include "section/thinwall/thin_input.h"
 
 #include "platform/os/files.h"
+#include "section/thinwall/drawing.h"
 #include "tests/support/console/console_test.h"
 #include "tests/support/profiles/sample_profiles.h"
 
@@ -184,6 +185,21 @@ TEST_F(ThinWindows, ValuesOnlyLeavesTheStructureAlone) {
     fill({"10", "20"}).then(cursorAt(25, 76)).keys("{Esc}");
     Dun_vtyp_input(input, section, TableMode::ValuesOnly);
     EXPECT_THAT(section.rows, ElementsAre(sampleProfile(ShapeKind::I, 0.01F, 0.02F)));
+}
+
+TEST_F(ThinWindows, PanelKeepsNothingOfAWiderSection) {
+    const auto pictureOf = [&](float angle) {
+        section.rolledProfile.angle = angle;
+        drawSectionPanel(console, section);
+        std::vector<std::uint32_t> pixels;
+        console.canvas().read([&](const window::Raster& raster) {
+            pixels.assign(raster.data(), raster.data() + raster.size().width * raster.size().height);
+        });
+        return pixels;
+    };
+    const std::vector<std::uint32_t> upright = pictureOf(0);
+    EXPECT_FALSE(pictureOf(90) == upright);
+    EXPECT_TRUE(pictureOf(0) == upright);
 }
 
 TEST_F(ThinWindows, RandomInputKeepsTheLimits) {

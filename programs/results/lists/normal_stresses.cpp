@@ -24,6 +24,8 @@ enum TextLine {
     NoWarpingNote = 23,
 };
 
+constexpr int excessMask = 67;
+
 constexpr StressKind normalKind{compute::PointState::User, compute::PointState::ExtremeNormal,
                                 &compute::PointStresses::sigma};
 
@@ -52,6 +54,42 @@ bool ignoresBimoment(const SectionInput& input, const compute::sectionResults& r
            std::ranges::any_of(input.stress.loadCases, [](const LoadCase& load) { return load.bimoment != 0; });
 }
 
+double usageAt(const StressTable& table, const StressRow& row) {
+    const double sigma = row.stresses->sigma;
+    const StressCheck check = table.check(row, sigma, strainOf(sigma));
+    constexpr double printedAsZero = 0.005;
+    return check.limit < 0 || std::abs(check.stress) < printedAsZero ? 0 : check.ratio();
+}
+
+/// The rows are chosen by the size of their stress, but concrete fails under a small tension beside a great
+/// compression. Names the place of the greatest usage if that is beyond the limit, and beyond every row's.
+void warnOfUnlistedExcess(PrintStream& print, const StressTable& table, const InputOptions& options,
+                          const compute::StressResults& stresses, double listedUsage) {
+    std::optional<StressRow> worst;
+    double greatest = std::max(1.0, listedUsage);
+    for (int loadCase = 1; loadCase <= std::ssize(stresses.cases); ++loadCase) {
+        for (std::size_t index = 0; index < stresses.points.size(); ++index) {
+            const StressRow row{&stresses.points[index], &stresses.cases[loadCase - 1][index], loadCase};
+            // Ratios have three decimals: a neighbour that differs by rounding is no news.
+            if (const double usage = usageAt(table, row); usage > greatest + 0.0005) {
+                greatest = usage;
+                worst = row;
+            }
+        }
+    }
+    if (!worst)
+        return;
+    const CurrentMask mask = loadMask(listMaskFile, excessMask);
+    const Point at = worst->point->at * lengthFactor(options.lengthUnit());
+    const StressCheck check = table.check(*worst, worst->stresses->sigma, strainOf(worst->stresses->sigma));
+    print.emptyLine();
+    print.Zeilzn(PrintCommand::KeepTogether, 3);
+    Txtsch_printLine(print, mask, 1);
+    print.Wprint(
+        formatted(mask.msktxt(1 + options[Option::LengthMode]), worst->loadCase, worst->point->part + 1, at.y, at.z));
+    print.Wprint(formatted(mask.msktxt(5), check.stress, check.limit));
+}
+
 } // namespace
 
 void Sxva_nor_list(PrintStream& print, const SectionInput& input, const compute::sectionResults& results,
@@ -75,9 +113,14 @@ void Sxva_nor_list(PrintStream& print, const SectionInput& input, const compute:
     if (solid)
         blankColumns(captions, 52, 60);
     const StressTable table(print, input, normalKind);
+    double listedUsage = 0;
     table.print(results.stresses.value(),
                 {captions, mask.msktxt(CheckCaptions), mask.msktxt(CheckCaptions + options[Option::LengthMode])},
-                [&](const StressRow& row) { Sxva_nor_row(table, mask, options, row); });
+                [&](const StressRow& row) {
+                    Sxva_nor_row(table, mask, options, row);
+                    listedUsage = std::max(listedUsage, usageAt(table, row));
+                });
+    warnOfUnlistedExcess(print, table, options, *results.stresses, listedUsage);
     if (ignoresBimoment(input, results))
         printParagraph(print, mask, NoWarpingNote, NoWarpingNote + 1);
 }

@@ -79,6 +79,12 @@ void printWhatIsMissing(PrintStream& print, const ThinSection& section) {
         printParagraph(print, notes, 1, 6);
 }
 
+/// The centre-line model knows nothing of holes.
+void printWhatIgnoresHoles(PrintStream& print, const ThinSection& section) {
+    if (std::ranges::any_of(section.elements(), [](const ThinElement& element) { return !element.holes.empty(); }))
+        printParagraph(print, loadMask(thinListMasks, notesMask), 10, 11);
+}
+
 /// Prints a plate's second line, whose first `replacedColumns` only say that it is the plate's end.
 void printEnd(PrintStream& print, std::string line, int replacedColumns) {
     overwrite(line, 1, padded("   E", replacedColumns));
@@ -124,6 +130,7 @@ void Sxva_dun_list(PrintStream& print, const SectionInput& input, const compute:
     printValues(print, input.thin, values);
     if (compute::lacksShearFlow(values))
         printWhatIsMissing(print, input.thin);
+    printWhatIgnoresHoles(print, input.thin);
     if (withTables)
         printPlates(print, input, values.plates);
 }

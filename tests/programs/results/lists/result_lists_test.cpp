@@ -156,6 +156,17 @@ TEST_F(ResultLists, TheLargestNormalStressAgainstItsLimit) {
     EXPECT_THAT(list({}), EndsWith("[N/mm²]\n\n"));
 }
 
+TEST_F(ResultLists, TensionBeyondItsLimitIsNamedThoughCompressionIsGreater) {
+    // -6 ± 10 MN/m²: the extremes are both on top, and the bottom cracks.
+    const SectionInput input = loaded(solidInput({beam}), {.loadCases = {{.normalForce = -900, .momentY = 125}}});
+    for (const SectionInput& extent : {input, withEveryRow(input)})
+        expectLines(stressList(Sxva_nor_list, extent),
+                    {"-16.00|< 23.000 0.696\n", "ÜBERSCHRITTEN", "z = 25.00 cm\nσ = 4.00 MN/m², zul σ = 2.675 MN/m²"});
+
+    const SectionInput shown = loaded(solidInput({beam}), {.loadCases = {{.normalForce = 300, .momentY = 125}}});
+    EXPECT_THAT(stressList(Sxva_nor_list, withEveryRow(shown)), AllOf(HasSubstr("12.00|>"), Not(HasSubstr("ACHTUNG"))));
+}
+
 TEST_F(ResultLists, APointIsNumberedOnceWhateverItsCases) {
     const SectionInput input = withEveryRow(loaded(
         solidInput({beam, rectanglePart({}, 1, 1, Material::Tendon), rectanglePart({}, 1, 1, Material::Hole)}), {}));

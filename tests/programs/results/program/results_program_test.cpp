@@ -93,6 +93,18 @@ TEST_F(ResultsProgram, PrintsWhatTheOptionsAskFor) {
     EXPECT_THAT(records(2, PrintCommand::Picture), ElementsAre("dat0002.101"));
 }
 
+TEST_F(ResultsProgram, SaysInATubesShearPictureWhatItLacks) {
+    const StressInput stress{.loadCases = {{.shearZ = 50}}, .cutLines = {{.kind = CutKind::Search}}};
+    for (const ShapeKind kind : {ShapeKind::RoundTube, ShapeKind::RectangularTube}) {
+        SectionInput input = loaded(thinInput({shippedProfile(kind)}), stress);
+        input.options.set(Option::ShearStressPictures, true);
+        const int number = enter(std::to_string(static_cast<int>(kind)), input);
+        office.run(Sxv2);
+        const std::string picture = office.project().directory() + records(number, PrintCommand::Picture).back();
+        EXPECT_THAT(os::readFile(picture), HasSubstr("ohne Schub aus Querkraft"));
+    }
+}
+
 TEST_F(ResultsProgram, LeavesAColleaguesPositionAlone) {
     enter("P1", beam);
     office.lockAs(1, "schulz");

@@ -8,6 +8,7 @@
 #include "framework/batch/batch_list.h"
 #include "framework/files/path_file.h"
 #include "framework/positions/program.h"
+#include "platform/os/file_version.h"
 #include "platform/os/peers.h"
 #include "suite/services/peer_names.h"
 
@@ -20,7 +21,8 @@ namespace {
 struct Task {
     std::string name;
     int number = 0;
-    std::optional<std::string> failure{}; ///< UTF-8, like the name
+    std::optional<std::string> failure{};          ///< UTF-8, like the name
+    std::optional<os::FileVersion> olderResults{}; ///< must not pass for those of this run
 };
 
 class BatchRun {
@@ -35,7 +37,6 @@ public:
 private:
     std::string resultsPath(const Task& task) const { return project_.positionFile(task.number, fileKind::results); }
     std::optional<std::string> lockOf(const Task& task) const;
-    std::optional<std::string> clearResults(const Task& task) const;
     void runChain(const std::vector<Task*>& batch) const;
     std::optional<std::string> failureOf(const Task& task) const;
 
@@ -73,14 +74,6 @@ std::optional<std::string> BatchRun::lockOf(const Task& task) const {
     return "gesperrt von " + fromWindows(record.text(PositionRecord::holder));
 }
 
-/// Results of an earlier run must not pass for those of this one. Returns what stands in the way.
-std::optional<std::string> BatchRun::clearResults(const Task& task) const {
-    if (std::optional<std::string> lock = lockOf(task))
-        return lock;
-    os::removeFiles(resultsPath(task));
-    return os::exists(resultsPath(task)) ? std::optional("die Ergebnisdatei ist schreibgeschützt") : std::nullopt;
-}
-
 /// A position that ends the results program also ends the chain, which is then started again for the rest.
 void BatchRun::runChain(const std::vector<Task*>& batch) const {
     BatchList list;
@@ -103,7 +96,7 @@ void BatchRun::runChain(const std::vector<Task*>& batch) const {
 }
 
 std::optional<std::string> BatchRun::failureOf(const Task& task) const {
-    if (!os::exists(resultsPath(task)))
+    if (os::versionOf(resultsPath(task)) == task.olderResults)
         return lockOf(task).value_or("die Berechnung wurde nicht begonnen");
     const compute::sectionResults results = os::parseFile(resultsPath(task), compute::parseResults);
     if (!results.failed())
@@ -121,9 +114,11 @@ void BatchRun::compute(std::span<Task> tasks) const {
     std::vector<Task*> batch;
     for (Task& task : tasks) {
         if (!task.failure)
-            task.failure = clearResults(task);
-        if (!task.failure)
-            batch.push_back(&task);
+            task.failure = lockOf(task);
+        if (task.failure)
+            continue;
+        task.olderResults = os::versionOf(resultsPath(task));
+        batch.push_back(&task);
     }
     runChain(batch);
     for (Task* task : batch)

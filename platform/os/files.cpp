@@ -3,6 +3,7 @@
 
 #include "base/code_page.h"
 #include "base/text.h"
+#include "platform/os/file_version.h"
 #include "platform/os/host_files.h"
 
 #include <cerrno>
@@ -210,6 +211,13 @@ std::uint64_t fileSize(std::string_view path) {
 
 LocalTime modificationTime(std::string_view path) {
     return localTime(requiredStatus(path).st_mtime);
+}
+
+std::optional<FileVersion> versionOf(std::string_view path) {
+    const std::optional<Status> status = statusIfAny(path);
+    if (!status)
+        return std::nullopt;
+    return FileVersion{status->st_ino, status->st_mtim.tv_sec, status->st_mtim.tv_nsec};
 }
 
 std::string readFile(std::string_view path) {

@@ -68,14 +68,15 @@ TEST_F(BatchRun, ReportsEachFailureAndGoesOn) {
                          "TRAEGER: berechnet\n");
 }
 
-TEST_F(BatchRun, OlderResultsDoNotPassForThoseOfAPositionLockedMeanwhile) {
-    ASSERT_EQ(vestrix({"compute", "TRAEGER"}), 0);
+TEST_F(BatchRun, APositionLockedMeanwhileKeepsItsOlderResultsButDoesNotPass) {
+    ASSERT_EQ(vestrix({"compute", "TRAEGER", "KRANBAHN"}), 0);
     run = [&](const os::Command& command) {
         office.lockAs(1, "schulz");
         return os::spawnAndWaitForChain(command);
     };
     EXPECT_EQ(vestrix({"compute", "TRAEGER", "KRANBAHN"}), 1);
     EXPECT_EQ(out.str(), "TRAEGER: NICHT berechnet - gesperrt von schulz\nKRANBAHN: berechnet\n");
+    EXPECT_TRUE(os::exists(office.positionFile(1, fileKind::results)));
 }
 
 TEST_F(BatchRun, TakesSixtyPositionsAtATime) {

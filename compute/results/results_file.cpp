@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <tuple>
-#include <utility>
 
 namespace vx::compute {
 namespace {
@@ -43,8 +42,22 @@ void writeReals(ByteWriter& out, const auto& reals) {
     std::apply([&](const auto&... value) { (out.f32(static_cast<float>(value)), ...); }, reals);
 }
 
+/// The next word, an integer from 0 to `largest`.
+std::int32_t Sxv_read_int(ByteReader& in, std::int64_t largest) {
+    const std::int32_t word = in.i32();
+    require(word >= 0 && word <= largest);
+    return word;
+}
+
+/// The next word, a finite real.
+float Sxv_read_real(ByteReader& in) {
+    const float word = in.f32();
+    require(std::isfinite(word));
+    return word;
+}
+
 void readReals(ByteReader& in, const auto& reals) {
-    std::apply([&](auto&... value) { (require(std::isfinite(value = in.f32())), ...); }, reals);
+    std::apply([&](auto&... value) { ((value = Sxv_read_real(in)), ...); }, reals);
 }
 
 void writeStresses(ByteWriter& out, const StressResults& stresses) {
@@ -65,7 +78,7 @@ SolidResults readSolid(ByteReader& in, const kernel::ResultsHeader& header) {
     return solid;
 }
 
-StressResults readStresses(ByteReader& in, const kernel::ResultsHeader& header, std::size_t plateCount) {
+StressResults readStresses(ByteReader& in, const kernel::ResultsHeader& header, std::int64_t plateCount) {
     const std::int64_t points = header.nPoints;
     const std::int64_t cases = header.nCases;
     require(points >= 0 && points <= maxStressPoints && cases >= 0 && cases <= maxLoadCases);
@@ -77,17 +90,14 @@ StressResults readStresses(ByteReader& in, const kernel::ResultsHeader& header, 
     StressResults stresses;
     stresses.points.resize(points);
     for (stressPoint& point : stresses.points) {
-        point.part = in.i32();
-        point.plate = in.i32();
-        require(point.part >= 0 && point.part <= INT16_MAX && point.plate >= 0 &&
-                std::cmp_less(point.plate, plateCount));
+        point.part = Sxv_read_int(in, INT16_MAX);
+        point.plate = Sxv_read_int(in, plateCount - 1);
         readReals(in, pointReals(point));
     }
     stresses.cases.assign(cases, std::vector<PointStresses>(points));
     for (std::vector<PointStresses>& loadCase : stresses.cases) {
         for (PointStresses& each : loadCase) {
-            each.state = static_cast<PointState>(in.i32());
-            require(each.state >= PointState::Inner && each.state <= PointState::GreatestNormalAndShear);
+            each.state = PointState{Sxv_read_int(in, static_cast<int>(PointState::GreatestNormalAndShear))};
             readReals(in, stressReals(each));
         }
     }
@@ -137,7 +147,7 @@ sectionResults parseResults(std::string_view bytes) {
     else
         results.thin = kernel::parseThinBlock(bytes);
     if (header.caseOffset != 0 || header.nPoints != 0 || header.nCases != 0)
-        results.stresses = readStresses(in, header, results.thin ? results.thin->plates.size() : 1);
+        results.stresses = readStresses(in, header, results.thin ? std::ssize(results.thin->plates) : 1);
     return results;
 }
 

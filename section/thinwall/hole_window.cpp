@@ -26,8 +26,9 @@ struct HoleLayout {
 
 HoleLayout layoutFor(const ThinElement& element) {
     if (!element.rolled)
-        return element.liesAlongY() ? HoleLayout{2, 3, 4, 12, {-13, 12}} : HoleLayout{3, 3, 4, 12, {-15, 14}};
-    return isRoundTube(element) ? HoleLayout{6, 6, 12, 20, {-4}} : HoleLayout{2, 2, 11, 20, {-4}};
+        return element.liesAlongY() ? HoleLayout{2, 3, 4, 12, HelpTopic{-13, 12}}
+                                    : HoleLayout{3, 3, 4, 12, HelpTopic{-15, 14}};
+    return isRoundTube(element) ? HoleLayout{6, 6, 12, 20, HelpTopic{-4}} : HoleLayout{2, 2, 11, 20, HelpTopic{-4}};
 }
 
 int sideListNumber(ShapeKind kind) {

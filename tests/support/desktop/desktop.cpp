@@ -102,9 +102,12 @@ void awaitCondition(const std::string& what, const std::function<bool()>& condit
     }
 }
 
-// The server picks a free display, and names it when it is ready.
+// The server picks a free display, and names it when it is ready. Its keys do not repeat ("-r"): on a busy machine
+// xdotool may be slow to let one go.
 Desktop::Desktop()
-    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset"}),
+    : server_({"Xvfb", "-displayfd", "1", "-screen", "0",
+               std::to_string(screenSize.width) + "x" + std::to_string(screenSize.height) + "x24", "-nolisten", "tcp",
+               "-noreset", "-r"}),
       display_("DISPLAY", ":" + server_.readLine().value()) {}
 
 Child Desktop::start(os::Command command) const {
@@ -125,6 +128,15 @@ void Desktop::awaitWindow(window::Size canvas) {
         return false;
     });
     run({"xdotool", "windowfocus", "--sync", window_});
+}
+
+void Desktop::awaitTitle(const std::string& pattern) const {
+    std::optional<std::string> found;
+    awaitCondition("a window " + pattern, [&] {
+        found = Child({"xdotool", "search", "--onlyvisible", "--name", pattern}).readLine();
+        return found.has_value();
+    });
+    run({"xdotool", "windowfocus", "--sync", *found});
 }
 
 void Desktop::type(std::string text) const {

@@ -44,12 +44,16 @@ void awaitCondition(const std::string& what, const std::function<bool()>& condit
 /// An X server that is this process's display for as long as it lives. Every failure throws.
 class Desktop {
 public:
+    static constexpr window::Size screenSize{1600, 1200};
+
     Desktop();
 
     /// Starts one of our programs, by its plain name, in the current directory.
     Child start(os::Command command) const;
     /// Waits for a window whose canvas has that size, and gives it the keyboard. The cells below are that window's.
     void awaitWindow(window::Size canvas);
+    /// Waits for a window or dialog whose title fits the regular expression, and gives it the keyboard.
+    void awaitTitle(const std::string& pattern) const;
 
     /// Types a text in one burst; a line break is Enter.
     void type(std::string text) const;

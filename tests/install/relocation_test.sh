@@ -22,8 +22,10 @@ command=$(sed -n 's/^Exec=//p' "$entry")
 mkdir -m 700 "$home"
 localedef -i de_DE -f UTF-8 "$place/de_DE.UTF-8"
 cp "$XAUTHORITY" "$home/.Xauthority"
+echo leak:libdbus-1 >"$place/lsan.supp" # it keeps a buffer when it cannot start a session bus
 chmod 755 "$place"
-as_user=(env -i "HOME=$home" "XDG_RUNTIME_DIR=$home" "PATH=$prefix/bin" "LOCPATH=$place" LANG=de_DE.UTF-8)
+as_user=(env -i "HOME=$home" "XDG_RUNTIME_DIR=$home" "PATH=$prefix/bin" "LOCPATH=$place" LANG=de_DE.UTF-8
+    "LSAN_OPTIONS=suppressions=$place/lsan.supp")
 if [[ $EUID == 0 ]]; then
     chown -R nobody "$home"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${as_user[@]}")

@@ -96,11 +96,14 @@ TEST(Plates, AgreeWithFiniteElements) {
     for (const Reference& reference : references) {
         SCOPED_TRACE(reference.name);
         const auto r = computed(reference.parts);
-        EXPECT_THAT(r.Ax, near(reference.A));
-        EXPECT_NEAR(distance({r.sy, r.sz}, {reference.ys, reference.zs}), 0, 1e-9);
+        // Plates are exact for these: area, centroid and second moments agree in the ten digits given.
+        constexpr double tenDigits = 1e-9;
+        EXPECT_THAT(r.Ax, near(reference.A, tenDigits));
+        EXPECT_NEAR(distance({r.sy, r.sz}, {reference.ys, reference.zs}), 0, 1e-10);
         EXPECT_THAT((std::array{r.Iy, r.Iz, r.Iyz, r.I1, r.I2}),
-                    testing::ElementsAre(near(reference.Iy), near(reference.Iz), near(reference.Iyz),
-                                         near(reference.I1), near(reference.I2)));
+                    testing::ElementsAre(near(reference.Iy, tenDigits), near(reference.Iz, tenDigits),
+                                         near(reference.Iyz, tenDigits), near(reference.I1, tenDigits),
+                                         near(reference.I2, tenDigits)));
         EXPECT_THAT(r.It, near(reference.It, 0.02));
         EXPECT_NEAR(distance({r.ym, r.zm}, {reference.ym, reference.zm}), 0, 0.0005);
         // A T and an angle warp only across their thickness, which centre lines leave out.

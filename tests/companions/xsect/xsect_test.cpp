@@ -36,7 +36,7 @@ xsectResult valuesOf(const Figures& figures) {
 struct Reference {
     const char* name;
     Figures figures;
-    double A, ys, zs, Iy, Iz, I1, J;
+    double A, ys, zs, Iy, Iz, I1, I2, J;
 };
 
 // From a converged two-dimensional finite-element analysis.
@@ -49,6 +49,7 @@ const Reference references[] = {
      0.0054,
      0.00135,
      0.0054,
+     0.00135,
      0.0037046432},
     {"slab 2.0x0.1",
      {{{{0, 0}, {2, 0}, {2, 0.1}, {0, 0.1}}}},
@@ -58,12 +59,14 @@ const Reference references[] = {
      0.00016666667,
      0.066666667,
      0.066666667,
+     0.00016666667,
      0.00064565844},
     {"equilateral triangle 0.6",
      {{{{0, 0}, {0.6, 0}, {0.3, 0.519615242}}}},
      0.15588457,
      0.3,
      0.17320508,
+     0.0023382686,
      0.0023382686,
      0.0023382686,
      0.0023382686,
@@ -76,6 +79,7 @@ const Reference references[] = {
      0.022657143,
      0.03015,
      0.03015,
+     0.022657143,
      0.0085027407},
     {"cross",
      {{{{0.3, 0},
@@ -96,12 +100,14 @@ const Reference references[] = {
      0.0089333333,
      0.0089333333,
      0.0089333333,
+     0.0089333333,
      0.0041172931},
     {"hexagon side 0.3",
      {{{{0.3, 0.6}, {0.559807621, 0.45}, {0.559807621, 0.15}, {0.3, 0}, {0.0401923789, 0.15}, {0.0401923789, 0.45}}}},
      0.23382686,
      0.3,
      0.3,
+     0.0043842536,
      0.0043842536,
      0.0043842536,
      0.0043842536,
@@ -114,6 +120,7 @@ const Reference references[] = {
      0.02185,
      0.012456,
      0.02185,
+     0.012456,
      0.02590451},
     {"t from two parts",
      {{{{0, 0}, {1.2, 0}, {1.2, 0.2}, {0, 0.2}}}, {{{0.45, 0.2}, {0.75, 0.2}, {0.75, 0.8}, {0.45, 0.8}}}},
@@ -123,6 +130,7 @@ const Reference references[] = {
      0.022657143,
      0.03015,
      0.03015,
+     0.022657143,
      0.0085027407},
 };
 
@@ -131,8 +139,9 @@ TEST(Xsect, MeetsTheReferenceSections) {
         SCOPED_TRACE(expected.name);
         const xsectResult r = valuesOf(expected.figures);
         for (const double ratio : {r.a / expected.A, r.ys / expected.ys, r.zs / expected.zs, r.iy / expected.Iy,
-                                   r.iz / expected.Iz, r.i1 / expected.I1})
+                                   r.iz / expected.Iz, r.i1 / expected.I1, r.i2 / expected.I2})
             EXPECT_NEAR(ratio, 1, 1e-6);
+        EXPECT_NEAR(r.iyz, 0, 1e-6 * expected.I1) << "all of them are symmetric";
         EXPECT_NEAR(r.it / expected.J, 1, 0.003);
         RecordProperty(expected.name, std::to_string(r.it / expected.J));
     }

@@ -30,6 +30,8 @@ TEST_F(Job, ARectangleFillsTheFileAsDocumented) {
     for (const double value : {0.0125, 0.0125, 0.0075, 0.0075, 0.0125, 0.0125, 0.0075, 0.0075, 0.144338, 0.0866025,
                                0.168325, 3.125e-3, 1.125e-3, 4.25e-3, 0.144338, 0.0866025, 0.168325, 0.0})
         EXPECT_THAT(in.f32(), about(value));
+    for (int word = 0; word < 29; ++word) // the pass of the steel, of which there is none
+        EXPECT_EQ(in.i32(), 0) << word;
 }
 
 TEST_F(Job, ThinWalledSectionsGoThroughTheKernel) {
@@ -45,6 +47,10 @@ TEST_F(Job, PrincipalModuliUseTheDistancesFromTheirOwnAxis) {
     EXPECT_EQ(wide.alpha, -90);
     EXPECT_THAT(wide.w1min, about(0.2 / 6));
     EXPECT_THAT(wide.w2min, about(0.04 / 6));
+    const xsectResult tall = idealOf(rectangle({0.1, 0.7}, 0.2, 1.0));
+    EXPECT_EQ(tall.alpha, 0);
+    EXPECT_THAT(tall.w1min, about(0.2 / 6));
+    EXPECT_THAT(tall.w2min, about(0.04 / 6));
     EXPECT_EQ(idealOf(rectangle({7.3, 11.7}, 0.3, 0.3)).alpha, 0);
 
     // An equal L of legs 3 and thickness 1: centroid 1.1, Iy = Iz = 3.616667, Iyz = -1.8.

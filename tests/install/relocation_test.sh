@@ -22,10 +22,11 @@ command=$(sed -n 's/^Exec=//p' "$entry")
 mkdir -m 700 "$home"
 localedef -i de_DE -f UTF-8 "$place/de_DE.UTF-8"
 cp "$XAUTHORITY" "$home/.Xauthority"
-echo leak:libdbus-1 >"$place/lsan.supp" # it keeps a buffer when it cannot start a session bus
+# There is no session bus: without an address the bus library forks a helper, which can deadlock under the sanitizers.
+echo leak:libdbus-1 >"$place/lsan.supp" # it keeps a buffer when it cannot reach the bus
 chmod 755 "$place"
 as_user=(env -i "HOME=$home" "XDG_RUNTIME_DIR=$home" "PATH=$prefix/bin" "LOCPATH=$place" LANG=de_DE.UTF-8
-    "LSAN_OPTIONS=suppressions=$place/lsan.supp")
+    "LSAN_OPTIONS=suppressions=$place/lsan.supp" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/session-bus)
 if [[ $EUID == 0 ]]; then
     chown -R nobody "$home"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${as_user[@]}")

@@ -9,6 +9,8 @@ export VESTRIX_HOME=$home XDG_RUNTIME_DIR=$home LC_ALL=C.UTF-8
 # the accesses of compiled code of ours only.
 export TSAN_OPTIONS="halt_on_error=1 ignore_interceptors_accesses=1 suppressions=$(dirname "$(realpath "$0")")/tsan.supp"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# No session bus here: without an address the bus library forks a helper, which can deadlock under the sanitizers.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/session-bus
 mkdir -p "$home/c/vestrix/p1w"
 cd "$home/c/vestrix/p1w"
 

@@ -66,6 +66,9 @@ private:
     Child server_;
     ScopedVariable display_;
     ScopedVariable platform_{"QT_QPA_PLATFORM", "xcb"};
+    // A private X server has no session bus. Without an address, the bus library forks a helper from the threaded
+    // program, and under AddressSanitizer that child can deadlock in malloc, taking its parent with it.
+    ScopedVariable bus_{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/session-bus"};
     std::string window_;
     window::Rect canvas_; // within the window
 };

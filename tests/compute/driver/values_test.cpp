@@ -3,6 +3,7 @@
 
 #include "base/bytes.h"
 #include "base/format.h"
+#include "platform/os/process.h"
 
 namespace vx::test {
 namespace {
@@ -129,6 +130,15 @@ TEST_F(Job, NothingOfAnEarlierRunPassesForThisOne) {
     EXPECT_FALSE(os::exists("sxverte.bin"));
     makeReadOnly("arb8");
     EXPECT_THROW(compute::runSectionCalculation(), os::FileError);
+}
+
+TEST_F(Job, RunsInAHostWithoutAWindow) {
+    os::writeFile(compute::jobTextFile, thinJob(iSection));
+    EXPECT_EQ(os::spawnAndWait({"job_host"}), 0);
+    EXPECT_EQ(os::fileSize("arb8"), 876U);
+    os::writeFile(compute::jobTextFile, "");
+    EXPECT_EQ(os::spawnAndWait({"job_host"}), 0) << "a failed computation is reported in the file";
+    EXPECT_EQ(os::fileSize("arb8"), 136U);
 }
 
 TEST_F(Job, ADamagedResultsFileIsRefused) {

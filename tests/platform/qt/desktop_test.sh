@@ -63,6 +63,12 @@ expect 1 1
 xdotool key ctrl+c ctrl+v
 expect "paste Träger"
 
+# A German keyboard types umlauts, directly and through a dead key; AltGr+q is its "@", and no Alt+q.
+setxkbmap de
+xdotool key adiaeresis odiaeresis udiaeresis ssharp dead_circumflex a ISO_Level3_Shift+q
+expect ä ö ü ß â @
+setxkbmap us
+
 window=$(xdotool getwindowfocus)
 xdotool mousemove --window "$window" 100 200 click 1 click 3
 expect "click 1" "click 2"

@@ -3,7 +3,9 @@
 #include "platform/os/peers.h"
 #include "platform/os/process.h"
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 int main(int argc, char** argv) {
     using namespace vx;
@@ -16,7 +18,16 @@ int main(int argc, char** argv) {
         os::spawnDetached({"process_probe", "record", argv[2]});
         return 0;
     }
-    if (const auto lock = os::InstanceLock::tryAcquire(argv[argc - 1]))
+    if (action == "linger") {
+        // Lives on while the test needs it, but not for ever.
+        for (int wait = 0; wait < 3000 && os::exists("lingering"); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return 0;
+    }
+    if (const auto lock = os::InstanceLock::tryAcquire(argv[argc - 1])) {
+        if (action == "start holding")
+            os::spawnDetached({"process_probe", "linger", "-"});
         std::raise(SIGKILL);
+    }
     return 1;
 }

@@ -43,6 +43,13 @@ TEST_F(Processes, AnInstanceLockDiesWithItsProcess) {
     EXPECT_TRUE(InstanceLock::tryAcquire("guard"));
 }
 
+TEST_F(Processes, AProgramStartedByTheHolderDoesNotInheritTheLock) {
+    writeFile("lingering", "");
+    EXPECT_EQ(spawnAndWait({"process_probe", "start holding", "guard"}), 128 + SIGKILL);
+    EXPECT_TRUE(InstanceLock::tryAcquire("guard"));
+    removeFiles("lingering");
+}
+
 TEST_F(Processes, PeersExistWhileTheirOwnersLive) {
     {
         auto mailbox = Mailbox::open("viewer");

@@ -43,6 +43,7 @@ TEST_F(Launcher, SetsUpAndStartsTheInputProgram) {
     EXPECT_EQ(projectFromDirectory(PathFile::load().Pfadx_readPathRecord(6)).value().name, "Beispiele");
     EXPECT_EQ(os::fileSize("..\\W1\\D1\\PLANN"), 80000U);
     EXPECT_EQ(os::readIni("vestrix.ini", "Graphic", "Res"), "3");
+    EXPECT_EQ(os::readIni("vestrix.ini", "pfade", "version"), "4.50") << "datefix reads the year form from it";
     EXPECT_EQ(trimRight(splitLines(os::readFile("bconf")).at(2)), "0 749 959 0");
 }
 

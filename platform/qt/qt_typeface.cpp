@@ -15,8 +15,10 @@ namespace {
 // The proportions of DejaVu Sans Mono, in parts of its size. Other fonts of fixed pitch come close.
 constexpr double advancePerSize = 0.602;
 constexpr double capitalHeightPerSize = 0.729;
-// More than the font's own line: the writers shift texts by a pixel or two, and bevels take the edge of a cell.
-constexpr double lineHeightPerSize = 1.39;
+// A little more than the font's own line (1.164): the writers shift texts by a pixel, and bevels take the edge of a
+// cell. No more than that, or the 14 pixels of the smallest class would get 10-pixel letters, whose umlaut dots merge
+// into a bar; 11 pixels still show them apart.
+constexpr double lineHeightPerSize = 1.25;
 
 QFont fixedFont(const Font& wish) {
     QFont font("DejaVu Sans Mono");

@@ -107,9 +107,16 @@ void Masli1(Plotter& plotter, const SketchLabel& label) {
     plotter.Mmasli(
         {.lengths = {&length, 1}, .start = start, .angle = toRadians(label.direction), .withNumbers = false});
 
+    // A dimension too short for its text, such as the wall of a large tube, puts the text off its start, so that
+    // no line of the profile runs through it.
+    constexpr double margin = 2;
     const double textWidth = characterWidth * static_cast<double>(label.text.size());
-    if (label.direction == 0)
+    if (label.direction == 0 && length < textWidth + margin)
+        plotter.Mmove(start.x - textWidth - margin, start.y + margin);
+    else if (label.direction == 0)
         plotter.Mmove(start.x + (length - textWidth) / 2, start.y + 2);
+    else if (label.direction == upright && length < characterWidth + margin)
+        plotter.Mmove(start.x - textWidth / 2, start.y - characterWidth - margin);
     else
         plotter.Mmove(start.x - textWidth - 2, start.y + (length - characterWidth) / 2);
     plotter.Mcsize(textSize, textSize, 0);

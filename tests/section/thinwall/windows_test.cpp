@@ -114,6 +114,26 @@ TEST_F(ThinWindows, SketchListsTheValuesThatAreGiven) {
     Dun_wtyp(input, section, RolledStart::Holes);
 }
 
+TEST_F(ThinWindows, EveryFamilyShowsItsHolesAndItsSketch) {
+    const std::pair<ShapeKind, const char*> sides[] = {
+        {ShapeKind::I, "Seite"},          {ShapeKind::Channel, "Seite"},         {ShapeKind::Angle, "Seite"},
+        {ShapeKind::RoundTube, "Winkel"}, {ShapeKind::RectangularTube, "Seite"}, {ShapeKind::T, "Seite"},
+        {ShapeKind::Z, "Seite"},
+    };
+    for (const auto& [kind, heading] : sides) {
+        section.rolledProfile = drilled(sampleProfile(kind), {{1, kind == ShapeKind::RoundTube ? 90.0F : 0.0F, 0.01F}});
+        const std::string name = section.rolledProfile.profile.name.trimmed();
+        user.expect(heading)
+            .keys("{Alt+p}")
+            .then(textAt(4, 7, "Profil " + name))
+            .keys(" ")
+            .expect(heading)
+            .keys("{Esc}{Esc}");
+        Dun_wtyp(input, section, RolledStart::Holes);
+        EXPECT_EQ(section.rolledProfile.holes.size(), 1U) << name;
+    }
+}
+
 TEST_F(ThinWindows, PlatesAreCheckedAsTheyAreTypedAndAtTheEnd) {
     fill({"T-Stoß", "0", "0", "0"});
     told("größer als 0");

@@ -11,8 +11,8 @@ namespace {
 
 /// The plot units that a number of two and a half characters takes.
 constexpr double numberWidth = 6.35;
-/// The least space between two numbers, on top of that which every character leaves behind it.
-constexpr double numberGap = 1;
+/// The least space between two numbers: that of one character, since on the screen the digits fill their cells.
+constexpr double numberGap = 2.54;
 
 /// The distances between the distinct coordinates, from the smallest on, in plot units.
 std::vector<double> segments(std::vector<double> coordinates, double scale) {

@@ -52,6 +52,8 @@ TEST(DimensionChain, CollapsesOnlyWhenNumbersWouldCollide) {
     EXPECT_THAT(dic_mass_collapse({7, 7, 6}, 1, 2), ElementsAre(7, 7, 6));
     EXPECT_THAT(dic_mass_collapse({10, 5}, 1, 2), ElementsAre(10, 5));
     EXPECT_THAT(dic_mass_collapse({10, 5}, 1.25, 2), ElementsAre(15)) << "12.5 and 6.25 need 20 plot units";
+    EXPECT_THAT(dic_mass_collapse({12.5, 12.5}, 1, 2), ElementsAre(25)) << "less than a character between the numbers";
+    EXPECT_THAT(dic_mass_collapse({12.8, 12.8}, 1, 2), ElementsAre(12.8, 12.8));
 }
 
 TEST_F(SolidPicture, DimensionsEveryDistinctCoordinateOnce) {

@@ -63,6 +63,18 @@ TEST_F(Sequence, F11SavesAReadableRecordInTheMiddleOfAWindow) {
     play();
 }
 
+TEST_F(Sequence, F11InAHoleWindowLeavesTheProfileOfItsRow) {
+    add("P1", sampleInput("KRANBAHN")); // row 1 a HEB 300, row 3 an angle with legs of 100 mm
+    change("P1").keys("2{Alt+e}").click("Loch").keys("{F11}");
+    fill({"2", "100", "21"}).keys(leaveFields).keys(leaveFields).expect("Dünnwandiger Querschnitt");
+    user.keys("{PgDn}{PgDn}4");
+    play();
+    EXPECT_THAT(office.messages(), IsEmpty());
+    SectionInput expected = sampleInput("KRANBAHN");
+    expected.thin.rows.at(0).holes = {{2, 0.1F, 0.021F}};
+    EXPECT_EQ(stored().thin, expected.thin);
+}
+
 TEST_F(Sequence, AFailedStoreKeepsTheInputForAnotherTry) {
     add("P1", sampleInput("TRAEGER"));
     change("P1").then([&] { makeReadOnly(inputFile()); }).keys("3{Alt+e}{PgDn}4").expect("Position ändern").then([&] {
@@ -95,6 +107,22 @@ TEST_F(Sequence, ADamagedRecordIsNamedAndLeftAlone) {
     EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("dat0001.001"), HasSubstr("dat0001.001")));
     EXPECT_EQ(os::readFile(inputFile()), "1 0 0.01\r\n");
     EXPECT_EQ(office.record(1).text(PositionRecord::holder), "");
+}
+
+TEST_F(Sequence, APositionWhoseFileCannotBeCopiedIsNotOpened) {
+    add("P1", sampleInput("TRAEGER"));
+    add("P2", sampleInput("BLECH"));
+    change("P1").keys("4"); // leaves the girder in the work file
+    user.then([&] { os::removeFiles(inputFile(2)); });
+    user.keys("2P2{Enter}").keys(leaveFields).then([&] {
+        EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("dat0002.001")));
+        EXPECT_FALSE(user.shows("Wo soll die Eingabe weitergehen"));
+    });
+    user.keys("{Esc}4P2{Enter}{Esc}");
+    play();
+    EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("dat0002.001"), HasSubstr("dat0002.001")));
+    EXPECT_FALSE(os::exists(inputFile(2)));
+    EXPECT_FALSE(office.record(2).hasKind(fileKind::list));
 }
 
 TEST_F(Sequence, WithoutTheLibraryOnlyProfilesAreRefused) {

@@ -15,7 +15,12 @@ TEST(RealWindow, TakesKeysAndClicksInEveryResolutionClass) {
         Child mask = desktop.start({"sample_mask", std::to_string(resolutionClass)});
         desktop.awaitWindow(standardDisplay(resolutionClass).area);
 
-        desktop.type("Pfette\n11\n1,5\n"); // 11 is beyond the limit
+        desktop.type("Pfette\n11\n"); // 11 is beyond the limit
+        desktop.keys({"F1"});
+        desktop.awaitTitle("^Hilfe$");
+        desktop.keys({"Return"});
+        desktop.awaitWindow(standardDisplay(resolutionClass).area);
+        desktop.type("1,5\n");
         ASSERT_EQ(mask.readLine(), "name=Pfette");
         ASSERT_EQ(mask.readLine(), "thickness=1.50");
         desktop.click(11, 76); // below the list's thumb: five entries on

@@ -124,14 +124,29 @@ TEST_F(StartMask, AnUnfinishedInputIsSavedOnRequestButCannotBeComputed) {
 
 TEST_F(StartMask, ACopyLeavesItsSourceToOthers) {
     office.addPosition("P1", "source", {{"Halle"}});
+    {
+        PositionListUpdate list(office.project().directory());
+        PositionRecord source = list.record(1);
+        source.set(PositionRecord::creator, "schulz");
+        list.write(1, source);
+    }
     user.keys("2P1{Enter}J{Enter}").expect("Vorlage").keys("{Enter}{Enter}P2{Enter}{Enter}");
     user.expect("Halle").keys(pastDescription).expect("source");
-    user.then([&] { office.lockAs(1, "huber"); }).keys("{Enter}{Esc}");
+    // Meanwhile another user changes P1.
+    user.then([&] {
+            Position theirs = office.project().Possr("P1").value();
+            theirs.shortText = "von huber";
+            office.project().Plwr(theirs, "4.50m");
+            office.lockAs(1, "huber");
+        })
+        .keys("{Enter}{Esc}");
     run();
     EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("Name der Kopie")));
     EXPECT_EQ(office.record(2).text(PositionRecord::name), "P2");
+    EXPECT_EQ(office.record(2).text(PositionRecord::creator), "schulz");
     EXPECT_EQ(input(2), "source");
     EXPECT_EQ(holder(1), "huber");
+    EXPECT_EQ(office.record(1).text(PositionRecord::shortText), "von huber");
 }
 
 TEST_F(StartMask, APositionWhoseFileCannotBeCopiedDoesNotOpen) {
@@ -139,12 +154,16 @@ TEST_F(StartMask, APositionWhoseFileCannotBeCopiedDoesNotOpen) {
     office.addPosition("P2", "two");
     test::makeReadOnly(office.positionFile(1, fileKind::input));
     user.keys(changeP1).expect("ändern oder kopieren").keys("{Esc}");
+    // The work file still holds another position's input, which the copy must not pass off as P1's.
+    os::writeFile("arb1", "two");
+    user.keys("2P1{Enter}J{Enter}{Enter}{Enter}P3{Enter}{Enter}").expect("Name der Kopie").keys("{Esc}");
     user.keys("3P1{Enter}{Enter}{Esc}4P1{Enter}{Esc}{Esc}");
     EXPECT_THAT(run(), IsEmpty());
     office.request(ProgramState::ChangePosition);
     EXPECT_THAT(run({"P1"}), ElementsAre("-"));
-    EXPECT_THAT(office.messages(), testing::AllOf(testing::SizeIs(4), testing::Each(HasSubstr("dat0001.001"))));
+    EXPECT_THAT(office.messages(), testing::AllOf(testing::SizeIs(5), testing::Each(HasSubstr("dat0001.001"))));
     EXPECT_EQ(holder(1), "");
+    EXPECT_EQ(line("arbi", 9), padded("P2", 16)) << "no work header names the copy";
 }
 
 TEST_F(StartMask, TheSelectionListShowsWhatFitsAndScrolls) {

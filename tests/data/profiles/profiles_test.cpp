@@ -41,8 +41,34 @@ std::string profilePart(ShapeKind kind, const ProfileValues& v, double angle) {
 TEST_F(ShippedProfiles, KeepTheirOrder) {
     ASSERT_EQ(library.families.size(), 14U);
     EXPECT_EQ(library.standardCount, 14);
+    EXPECT_EQ(library.recordLengthWord, 128);
     EXPECT_EQ(library.headerRecord(13) + library.families[13].profiles.size(), 3 + 14 + 600U);
     EXPECT_EQ(library.families[0].profiles[1].name, "I100");
+}
+
+TEST_F(ShippedProfiles, FollowTheKernelsSigns) {
+    using enum ShapeKind;
+    for (const ProfileFamily& family : library.families) {
+        const ShapeKind kind = family.header.words.kind;
+        SCOPED_TRACE(family.header.name.trimmed());
+        EXPECT_EQ(family.header.words.sign, 1);
+        EXPECT_EQ(family.header.words.angleChoice, kind == RoundTube              ? 0
+                                                   : kind == Channel || kind == T ? 2
+                                                   : kind == Angle                ? 3
+                                                                                  : 1);
+        for (const auto& [name, v] : family.profiles) {
+            SCOPED_TRACE(name.trimmed());
+            EXPECT_GT(v.ys, 0);
+            EXPECT_GT(v.zs, 0);
+            const bool symmetricAcross = kind != Channel && kind != Angle && kind != Z;
+            EXPECT_FLOAT_EQ(v.ys, kind == Z ? v.b - v.s / 2 : symmetricAcross ? v.b / 2 : v.ys);
+            EXPECT_FLOAT_EQ(v.zs, kind == Angle || kind == T ? v.zs : v.h / 2);
+            EXPECT_EQ(v.productMoment > 0, kind == Angle || kind == Z);
+            EXPECT_EQ(v.shearCentreY < 0, kind == Channel || kind == Angle);
+            EXPECT_EQ(v.shearCentreZ > 0, kind == Angle);
+            EXPECT_TRUE(v.s == v.t || (kind != RoundTube && kind != RectangularTube));
+        }
+    }
 }
 
 TEST_F(ShippedProfiles, ComputedValuesAgreeWithCatalogues) {
@@ -70,6 +96,9 @@ TEST_F(ShippedProfiles, AllFitTheirContourAndPassTheKernel) {
             for (const Contour& contour : profileContours(Pr_help_profileDims(v, kind)))
                 area += signedArea(flatten(contour, 32));
             EXPECT_NEAR(std::abs(area) / v.area, 1, 0.015);
+            const ProfileDims dims = Pr_help_profileDims(v, kind);
+            EXPECT_NEAR(std::abs(signedArea(Pr_koor_outline(dims, {}))) / v.area, 1, 0.08)
+                << "chords across the fillets";
 
             const compute::sectionResults results = test::runJob(test::thinJob({profilePart(kind, v, 90)}));
             ASSERT_FALSE(results.failed()) << results.error.code3;

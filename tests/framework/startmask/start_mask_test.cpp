@@ -156,14 +156,14 @@ TEST_F(StartMask, APositionWhoseFileCannotBeCopiedDoesNotOpen) {
     user.keys(changeP1).expect("ändern oder kopieren").keys("{Esc}");
     // The work file still holds another position's input, which the copy must not pass off as P1's.
     os::writeFile("arb1", "two");
-    user.keys("2P1{Enter}J{Enter}{Enter}{Enter}P3{Enter}{Enter}").expect("Name der Kopie").keys("{Esc}");
+    user.keys("2P1{Enter}J{Enter}P3{Enter}{Enter}").expect("Name der Kopie").keys("{Esc}");
     user.keys("3P1{Enter}{Enter}{Esc}4P1{Enter}{Esc}{Esc}");
     EXPECT_THAT(run(), IsEmpty());
     office.request(ProgramState::ChangePosition);
     EXPECT_THAT(run({"P1"}), ElementsAre("-"));
     EXPECT_THAT(office.messages(), testing::AllOf(testing::SizeIs(5), testing::Each(HasSubstr("dat0001.001"))));
     EXPECT_EQ(holder(1), "");
-    EXPECT_EQ(line("arbi", 9), padded("P2", 16)) << "no work header names the copy";
+    EXPECT_EQ(line("arbi", 9), padded("", positionNameWidth)) << "no position was opened";
 }
 
 TEST_F(StartMask, TheSelectionListShowsWhatFitsAndScrolls) {

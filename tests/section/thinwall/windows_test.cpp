@@ -189,6 +189,14 @@ TEST_F(ThinWindows, RowDropsAngleAndHolesWithItsFamilyOrKind) {
     EXPECT_TRUE(section.rows[1].holes.empty());
 }
 
+TEST_F(ThinWindows, RowOfAFamilyWithANegativeSignHasTheHolesOfAProfile) {
+    section.rows = {sampleProfile(ShapeKind::I)};
+    section.rows[0].profile.family.words.sign = -1;
+    user.keys("{Alt+l}").expect("Seite").keys("{Esc}{Esc}");
+    Dun_vtyp_input(input, section);
+    EXPECT_EQ(section.rows[0].elementKind(), -1);
+}
+
 TEST_F(ThinWindows, FullRowTableRefusesAnInsertAndDeletesCleanly) {
     for (int row = 0; row < 20; ++row)
         section.rows.push_back(sampleProfile(static_cast<ShapeKind>(1 + row % 7), static_cast<float>(row) / 8));

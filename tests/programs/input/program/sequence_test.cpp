@@ -136,13 +136,15 @@ TEST_F(Sequence, WithoutTheLibraryOnlyProfilesAreRefused) {
 }
 
 TEST_F(Sequence, TheCommandLineOpensOnePositionAndEnds) {
-    add("Träger", sampleInput("TRAEGER"));
+    add("Träger Süd Ost 1", sampleInput("TRAEGER"));
     user.expect("Position ändern").keys("3{Alt+b}{PgDn}4");
-    EXPECT_THAT(office.run(Sxv1, {"Träger"}).successor.value().command, IsEmpty()) << "back to the manager";
+    // Sixteen characters of the name, but more than sixteen bytes.
+    EXPECT_THAT(office.run(Sxv1, {"Träger Süd Ost 1, Achse B"}).successor.value().command, IsEmpty())
+        << "back to the manager";
     EXPECT_FALSE(stored().options.isOn(Option::ThinValueList));
 
     user.keys("1{Esc}").answer("Nein");
-    EXPECT_FALSE(office.run(Sxv1, {"Träger"}).successor);
+    EXPECT_FALSE(office.run(Sxv1, {"Träger Süd Ost 1"}).successor);
     EXPECT_FALSE(office.run(Sxv1, {"NOPE"}).successor);
     EXPECT_THAT(office.messages(), ElementsAre(HasSubstr(" POSITION NICHT VORHANDEN")));
 

@@ -2,8 +2,10 @@
 #include "base/records.h"
 #include "companions/launcher/installation.h"
 #include "companions/launcher/launcher.h"
+#include "framework/batch/batch_list.h"
 #include "framework/files/path_file.h"
 #include "framework/positions/program.h"
+#include "framework/positions/work_header.h"
 #include "platform/os/ini.h"
 #include "tests/support/sandbox.h"
 
@@ -45,6 +47,35 @@ TEST_F(Launcher, SetsUpAndStartsTheInputProgram) {
     EXPECT_EQ(os::readIni("vestrix.ini", "Graphic", "Res"), "3");
     EXPECT_EQ(os::readIni("vestrix.ini", "pfade", "version"), "4.50") << "datefix reads the year form from it";
     EXPECT_EQ(trimRight(splitLines(os::readFile("bconf")).at(2)), "0 749 959 0");
+}
+
+TEST_F(Launcher, TheInstallationHoldsWhatEveryProgramOpens) {
+    setUpInstallation({.withSamples = false});
+    const std::string programFolder = "C:\\VESTRIX\\P1W\\";
+    const std::string project = "C:\\VESTRIX\\W1\\D1\\";
+    const PathFile paths = PathFile::load();
+    for (const int record : {5, 8, 10, 12})
+        EXPECT_EQ(paths.Pfadx_readPathRecord(record), programFolder) << record;
+    EXPECT_EQ(paths.Pfadx_readPathRecord(6), project);
+    EXPECT_EQ(CurrentProjectFile::parse(os::readFile("nampr.txt")).directory, project);
+
+    // The section programs and the profile library editor.
+    EXPECT_EQ(ProgramVersion::parse(os::readFile("versv"), 439).version, "4.50m");
+    EXPECT_EQ(ProgramVersion::parse(os::readFile("versv"), 356).version, "4.50b");
+    EXPECT_EQ(ProgramName::parse(os::readFile("pronamew"), 439).managerName, "sxv1");
+    EXPECT_EQ(ProgramName::parse(os::readFile("pronamew"), 356).title, "STAHLPROFILE");
+
+    const std::vector<std::string> values = splitLines(os::readFile("stapcom"));
+    EXPECT_EQ(values.at(3) + "/" + values.at(21), "1/0") << "the list is shown; nothing is asked of the program";
+    EXPECT_EQ(os::fileSize("stap"), 2160U);
+    EXPECT_THAT(BatchList::parse(os::readFile("stap")).entries, testing::IsEmpty());
+    EXPECT_EQ(WorkHeader::parse(os::readFile("arbi")).projectDirectory, project);
+    EXPECT_TRUE(os::exists("Page.dbs"));
+
+    EXPECT_EQ(ProjectCatalogue::load('C').nameOf(project), "Beispiele");
+    EXPECT_EQ(projectNameOf('C', 1), "Beispiele");
+    EXPECT_EQ(os::readFile(project + "PLANN"), std::string(200 * 400, ' '));
+    EXPECT_EQ(ControlFile::Lsteun_readSteuern(os::readFile(project + "steuern")).positionCount(), 200);
 }
 
 TEST_F(Launcher, ASecondSetUpRefreshesOnlyWhatWeShip) {

@@ -98,10 +98,12 @@ private:
         const bool paragraphLine = item.kind == ItemKind::Text && !item.blank();
         // A block that ends with a line by itself ends with the caption of what follows.
         const bool afterCaption = item.blank() && paragraphLines_ == 1 && endedBlock_;
+        const bool underHeading = !entries_.empty() && entries_.back().item.kind == ItemKind::Heading;
         if (!paragraphLine)
             endParagraph();
-        else if (!entries_.empty() && entries_.back().item.kind == ItemKind::Heading)
-            add({ItemKind::Text, ""}); // room for the heading's rule
+        // Room for the heading's rule, which a shaded table head would otherwise cover.
+        if (underHeading && (paragraphLine || item.kind == ItemKind::TableHead))
+            add({ItemKind::Text, ""});
         if (afterCaption)
             entries_.back().tiedToNext = true;
         endedBlock_ = linesToKeep_ == 1;

@@ -60,6 +60,7 @@ TEST(Pagination, BreaksWhereTheControlRecordsAllow) {
         {"a heading holds on to the next block", "a b c _ 9:1 #H _ 9:3 x _ y", "a b c | #H _ x _ y"},
         {"a block's last line by itself is a caption", "a b _ 9:3 x _ y _ p q", "a b | x _ y _ p q"},
         {"a heading has room below it", "#H a", "#H _ a"},
+        {"even for a table's head", "#H 13:0 K 14:0 a", "#H _ K a"},
         {"a repeated heading shows once, in full", "#Wer Werte _ #Bild _ Bild", "#Werte _ #Bild _ Bild"},
         {"a picture takes its heading along", "a b _ 9:3 H _ 24:1 @4 _ z", "a b | H _ @4 _ z"},
         {"a paragraph stays whole", "a b c d _ p q r s", "a b c d | p q r s"},

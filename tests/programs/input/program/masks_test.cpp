@@ -18,7 +18,10 @@ TEST_F(Masks, ASolidRectangleInMetres) {
     told("größer als 0").keys(leaveFields).expect("Querschnittsname").keys("{Esc}").keys(leaveFields);
     told("noch keinen Teilquerschnitt").keys("13{Enter}");
     told("0 bis 12").keys("{Alt+a}Wand{Enter}").click(22, 16).keys("{Enter}");
-    fill({"4", "10", "", "0", "0", ""}).keys(leaveFields).keys("{PgDn}");
+    int beeps = 0;
+    fill({"4", "10", "", "0", "0"}).then([&] { beeps = user.beeps(); });
+    fill({"BTE"}).then([&] { EXPECT_EQ(user.beeps(), beeps + 1) << "a mistyped material is refused"; });
+    user.keys("{Enter}").keys(leaveFields).keys("{PgDn}");
     play();
     EXPECT_EQ(os::fileSize(inputFile()), 1385U);
     const SectionInput input = stored();

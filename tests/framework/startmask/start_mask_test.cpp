@@ -67,8 +67,11 @@ protected:
 };
 
 TEST_F(StartMask, ShowsTheProjectAndFiveChoices) {
-    user.expect("Beispiele").expect("Neue Position").expect("Eigenes                   5").click("Eigenes");
+    user.expect("Beispiele").expect("Neue Position").expect("Eigenes                   5");
+    user.idle().then([&] { EXPECT_THAT(user.text(25, 2, 10), testing::MatchesRegex(" ..:..:.. ")) << "the clock"; });
+    user.click("Eigenes");
     EXPECT_THAT(run(), ElementsAre("state9"));
+    EXPECT_TRUE(os::exists(office.project().directory() + "LPOSN"));
 }
 
 TEST_F(StartMask, CreatesAPositionAndOffersItAtTheNextStart) {

@@ -129,7 +129,10 @@ PathTable Pfadx_readPathFile(std::string_view name) {
     PathTable table;
     for (int entry = 1; entry <= pathEntryCount; ++entry)
         table.Pfadx_setPath(PathGroup{entry}, file.entry(PathGroup{entry}));
-    table.Pfadx_setPath(PathGroup::Program, programFolder);
+    // The window's set-up rewrites `bconf` in the program folder, so every reader must find it there, whatever the
+    // path file says.
+    for (const PathGroup group : {PathGroup::Program, PathGroup::Settings})
+        table.Pfadx_setPath(group, programFolder);
 
     if (const std::string recorded = table.Pfadx_getPath(PathGroup::Project); !holdsPositionList(recorded)) {
         const std::string found = findProject(recorded);

@@ -14,7 +14,7 @@ enum class PathGroup {
     Project = 2,  ///< `PLANN` and the positions' files
     Work = 4,     ///< the work files, `arbi` and `pronamew`
     Program = 6,  ///< the suite's program folder
-    Settings = 8, ///< `bconf`
+    Settings = 8, ///< `bconf`; like `Program`, always the program folder
 };
 
 constexpr int pathEntryCount = 10;

@@ -22,6 +22,7 @@ protected:
         PathFile file;
         file.Pfadx_writePathEntry(PathGroup::Project, directory);
         file.Pfadx_writePathEntry(PathGroup::Program, "X:\\");
+        file.Pfadx_writePathEntry(PathGroup::Settings, "X:\\");
         file.save();
     }
 
@@ -35,6 +36,7 @@ TEST_F(Projects, TheRecordedProjectIsTakenAndNothingWritten) {
     const PathTable paths = Pfadx_readPathFile("RECHNEN");
     EXPECT_EQ(paths.fullName(PathGroup::Project, "PLANN  "), "C:\\VESTRIX\\W2\\D1\\PLANN");
     EXPECT_EQ(paths.Pfadx_getPath(PathGroup::Program), "\\vestrix\\p1w\\");
+    EXPECT_EQ(paths.Pfadx_getPath(PathGroup::Settings), "\\vestrix\\p1w\\");
     EXPECT_FALSE(os::exists("nampr.txt"));
 }
 

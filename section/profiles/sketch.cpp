@@ -93,7 +93,8 @@ Labels radiusLabels(const ProfileDims& dims) {
                               arc.radius,
                               picturePoint(sketchPlacement(dims)(arc.centre)),
                               {},
-                              toDegrees(std::atan2(towardsArc.y, towardsArc.x))});
+                              toDegrees(std::atan2(towardsArc.y, towardsArc.x)),
+                              fillet.text == "r1"});
     }
     return labels;
 }
@@ -111,7 +112,12 @@ void Masli1(Plotter& plotter, const SketchLabel& label) {
     // no line of the profile runs through it.
     constexpr double margin = 2;
     const double textWidth = characterWidth * static_cast<double>(label.text.size());
-    if (label.direction == 0 && length < textWidth + margin)
+    if (label.textBehind) {
+        const double back = toRadians(label.direction) + pi;
+        const double reach = margin + std::hypot(textWidth, characterWidth) / 2;
+        plotter.Mmove(start.x + reach * std::cos(back) - textWidth / 2,
+                      start.y + reach * std::sin(back) - characterWidth / 2);
+    } else if (label.direction == 0 && length < textWidth + margin)
         plotter.Mmove(start.x - textWidth - margin, start.y + margin);
     else if (label.direction == 0)
         plotter.Mmove(start.x + (length - textWidth) / 2, start.y + 2);

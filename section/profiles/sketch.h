@@ -19,10 +19,11 @@ Placement sketchPlacement(const ProfileDims& dims);
 /// One dimension of a sketch.
 struct SketchLabel {
     std::string_view text;
-    double length = 0;    ///< in the picture's world
-    PlotPoint start{};    ///< in the picture's world
-    PlotPoint shift{};    ///< of the start, in plot units
-    double direction = 0; ///< degrees, counter-clockwise
+    double length = 0;       ///< in the picture's world
+    PlotPoint start{};       ///< in the picture's world
+    PlotPoint shift{};       ///< of the start, in plot units
+    double direction = 0;    ///< degrees, counter-clockwise
+    bool textBehind = false; ///< behind the start: for a root radius, whose centre lies in the free corner
 };
 
 /// The dimensions of a profile that is drawn at `sketchPlacement`: its lengths, and its radii.

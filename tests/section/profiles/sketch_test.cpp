@@ -38,5 +38,27 @@ TEST(ProfileSketch, KeepsTheTextsOfAThinWallOffTheWall) {
     EXPECT_EQ(found, 2);
 }
 
+TEST(ProfileSketch, PutsTheTextOfARootRadiusInTheFreeCorner) {
+    PlotSettings settings;
+    PlotRecorder recorder;
+    Plotter plotter{settings, recorder};
+    // A small angle, whose centroid lies close to its root fillet.
+    const ProfileDims angle = Pr_help_profileDims(
+        {.ys = 0.00502F, .zs = 0.0099F, .b = 0.02F, .h = 0.03F, .s = 0.003F, .t = 0.003F, .r1 = 0.004F, .r2 = 0.002F},
+        ShapeKind::Angle);
+    drawProfileSketch(plotter, angle);
+    for (const SketchLabel& label : radiusLabels(angle))
+        Masli1(plotter, label);
+
+    // The axes at the centroid reach 7.5 plot units right and down, with their letters.
+    const PlotPoint centroid = plotter.Mwtran(angle.ys, angle.centroidHeight);
+    const auto root = std::ranges::find(recorder.labels(), "r1", &PlotLabel::text);
+    ASSERT_NE(root, recorder.labels().end());
+    const double right = root->origin.x + 2 * root->width, top = root->origin.y + root->height;
+    const bool clear = right < centroid.x - 1.5 || root->origin.x > centroid.x + 8 || top < centroid.y - 8 ||
+                       root->origin.y > centroid.y + 1.5;
+    EXPECT_TRUE(clear) << root->origin.x - centroid.x << ", " << root->origin.y - centroid.y;
+}
+
 } // namespace
 } // namespace vx

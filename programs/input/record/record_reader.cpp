@@ -15,15 +15,20 @@ constexpr int lastSideCode = 4;
 /// The letter that older versions stored for `ThinKind::Rows`.
 constexpr char oldRowsLetter = 'V';
 
-/// Hands out the records of the file one after the other.
+/// Hands out the records of the file one after the other. Each kind of record has its one length, so a record of
+/// another length is not the one expected here.
 class RecordSource {
 public:
     explicit RecordSource(std::string_view bytes) : records_(splitFramedRecords(bytes)) {}
 
-    ByteReader next() {
+    ByteReader next(std::size_t size) {
         if (taken_ == records_.size())
             throw DataError("Die Datei endet vorzeitig nach Satz " + std::to_string(taken_));
-        return ByteReader(records_[taken_++]);
+        const std::string& record = records_[taken_++];
+        if (record.size() != size)
+            throw DataError("Satz " + std::to_string(taken_) + " hat " + std::to_string(record.size()) + " statt " +
+                            std::to_string(size) + " Bytes");
+        return ByteReader(record);
     }
 
 private:
@@ -119,7 +124,7 @@ void readSolidHead(ByteReader in, SolidSection& solid) {
 
 /// Only a row can be either a plate or a profile; for the other slots `rolled` says what they are.
 ThinElement readSlot(RecordSource& source, std::optional<bool> rolled = std::nullopt) {
-    ByteReader in = source.next();
+    ByteReader in = source.next(inputRecord::slotBytes);
     ThinElement element;
     element.rolled = rolled.value_or(in.i32() != 0);
     element.familyIndex = in.i32();
@@ -128,7 +133,7 @@ ThinElement readSlot(RecordSource& source, std::optional<bool> rolled = std::nul
         *value = number(in);
     const std::size_t holeCount = countUpTo(in.i32(), ThinElement::maxHoles, "Löcher");
     for (std::size_t index = 0; index < ThinElement::maxHoles; ++index) {
-        ByteReader hole = source.next();
+        ByteReader hole = source.next(inputRecord::holeBytes);
         if (index >= holeCount)
             continue;
         element.holes.push_back({hole.i32(), number(hole), number(hole)});
@@ -169,16 +174,16 @@ SolidPart readPart(ByteReader in) {
 void readStressInput(RecordSource& source, StressInput& stress, int elementCount) {
     const int lastElement = std::max(elementCount, 1); // a cleared entry names element 1
     for (LoadCase& loadCase : stress.loadCases) {
-        ByteReader in = source.next();
+        ByteReader in = source.next(inputRecord::loadCaseBytes);
         for (const auto value : loadCaseValues)
             loadCase.*value = number(in);
     }
     for (StressPoint& point : stress.points) {
-        ByteReader in = source.next();
+        ByteReader in = source.next(inputRecord::pointBytes);
         point = {inRange(in.i32(), 1, lastElement, "Das Element eines Spannungspunkts"), {number(in), number(in)}};
     }
     for (CutLine& line : stress.cutLines) {
-        ByteReader in = source.next();
+        ByteReader in = source.next(inputRecord::cutLineBytes);
         line = {inRange(in.i32(), 1, lastElement, "Das Element eines Schnitts"),
                 CutKind{inRange(in.i32(), 0, 1, "Die Art eines Schnitts")},
                 {number(in), number(in)},
@@ -207,20 +212,20 @@ void updateOutputChoices(InputOptions& options) {
 SectionInput parseInputRecord(std::string_view bytes) {
     RecordSource source(bytes);
     SectionInput input;
-    ByteReader header = source.next();
+    ByteReader header = source.next(inputRecord::headerBytes);
     const std::int32_t version = header.i32();
     input.mark = header.f32();
 
-    readOptions(source.next(), input.options, input.stress);
-    readThinHead(source.next(), input.thin);
-    readSolidHead(source.next(), input.solid);
+    readOptions(source.next(inputRecord::optionsBytes), input.options, input.stress);
+    readThinHead(source.next(inputRecord::thinHeadBytes), input.thin);
+    readSolidHead(source.next(inputRecord::solidHeadBytes), input.solid);
     readSlots(source, input.thin);
     for (SolidPart& part : input.solid.parts)
-        part = readPart(source.next());
+        part = readPart(source.next(inputRecord::partBytes));
     readStressInput(source, input.stress, input.elementCount());
-    readProfileOf(source.next(), input.thin.rolledProfile);
+    readProfileOf(source.next(ChosenProfile::byteCount), input.thin.rolledProfile);
     for (ThinElement& row : input.thin.rows)
-        readProfileOf(source.next(), row);
+        readProfileOf(source.next(ChosenProfile::byteCount), row);
 
     input.setLengthUnit(input.options.lengthUnit());
     if (version < inputRecord::version)

@@ -145,9 +145,13 @@ TEST(InputRecord, RefusesWhatCannotBeUsed) {
     }
 
     std::vector<std::string> records = splitFramedRecords(writeInputRecord(beam));
+    std::vector<std::string> longer = records;
+    longer[optionsRecord] += '\0';
+    std::vector<std::string> text = records;
+    text[part] = "B35 Rechteck 30/60";
     records.pop_back();
-    for (const std::string& bytes : {joinFramedRecords(records), writeInputRecord(beam).substr(0, 900),
-                                     std::string("1 0 0.01\r\n"), std::string()})
+    for (const std::string& bytes : {joinFramedRecords(records), joinFramedRecords(longer), joinFramedRecords(text),
+                                     writeInputRecord(beam).substr(0, 900), std::string("1 0 0.01\r\n"), std::string()})
         EXPECT_THROW(parseInputRecord(bytes), DataError);
 }
 

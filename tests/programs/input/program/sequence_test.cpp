@@ -58,6 +58,7 @@ TEST_F(Sequence, F11SavesAReadableRecordInTheMiddleOfAWindow) {
     change("P1").keys("2{Alt+e}{Alt+s}{F11}").then([&] {
         EXPECT_EQ(stored().thin.plates.size(), 2U);
         EXPECT_EQ(office.project().Possr("P1")->savedAtMask(), 2);
+        EXPECT_TRUE(os::exists("pr_tmp.tmp")) << "the input goes on";
         // Opening the window has cleared what lay on the plates.
         EXPECT_EQ(stored().stress, StressInput{.loadCases = sampleInput("BLECH").stress.loadCases});
     });

@@ -138,7 +138,10 @@ TEST(InputRecord, RefusesWhatCannotBeUsed) {
                                                    {{part, 0, integer(13)}, "Typ"},
                                                    {{part, 16, integer(31)}, "Polygonpunkte"},
                                                    {{point, 0, integer(5)}, "Element eines Spannungspunkts"},
-                                                   {{cut, 4, integer(2)}, "Art eines Schnitts"}};
+                                                   {{cut, 4, integer(2)}, "Art eines Schnitts"},
+                                                   {option(17, 21), "Schnitte"},
+                                                   {{thinHead, 25, integer(21)}, "Elemente"},
+                                                   {{cut + 2, 14, ByteWriter().i16(8).bytes()}, "Form eines Profils"}};
     for (const auto& [patch, reason] : cases) {
         const std::string bytes = patched(beam, {patch});
         EXPECT_THAT([&] { parseInputRecord(bytes); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(reason)));

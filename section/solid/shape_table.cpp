@@ -30,6 +30,7 @@ DimensionRule armFits(int distance, int thickness) {
 }
 
 // clang-format off
+// NOLINTNEXTLINE(readability-function-size): a table, one entry a shape, that reads best as one piece
 std::vector<ShapeDescription> describeShapes() {
     const DimensionRule webShows = exceeds(1, {3}, FlangesTooThick);
     const DimensionRule webShowsBetween = exceeds(1, {3, 5}, FlangesTooThick);

@@ -47,7 +47,7 @@ public:
 private:
     double shown(float metres) const { return double{metres} * section_.display.factor; }
     void title(std::string_view text, int linesKeptTogether) const;
-    void head(std::string_view captions, std::string_view units, ControlRecord begin = {PrintCommand::BeginHead},
+    void head(std::string_view captions, std::string_view units, const ControlRecord& begin = {PrintCommand::BeginHead},
               int endLevel = 0) const;
 
     PrintStream& stream_;
@@ -61,7 +61,7 @@ void Listing::title(std::string_view text, int linesKeptTogether) const {
     stream_.Wprint(text);
 }
 
-void Listing::head(std::string_view captions, std::string_view units, ControlRecord begin, int endLevel) const {
+void Listing::head(std::string_view captions, std::string_view units, const ControlRecord& begin, int endLevel) const {
     stream_.emptyLine();
     stream_.Zeilzn(begin.command, begin.argument, begin.text);
     stream_.Wprint(captions);

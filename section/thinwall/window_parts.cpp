@@ -60,7 +60,7 @@ NumberColumn ElementColumns::width(int column) const {
     return plateSizeColumn(*this, column, &ThinElement::plateWidth, take);
 }
 
-NumberColumn ElementColumns::thickness(int column, Next tooThick) const {
+NumberColumn ElementColumns::thickness(int column, const Next& tooThick) const {
     const auto take = [&console = input.console, tooThick](const ThinElement& plate) {
         const std::optional<ThinMessage> message = checkThickness(plate);
         const Next next = follow(console, message);

@@ -35,15 +35,15 @@ void bindRows(Table& table, std::vector<Item>& items, Item blank, TableMode mode
 /// A column that shows the length `member` of each item in the display unit. `take` gets the item with the typed
 /// length in it, and refuses it by not answering `Next::Kind::Forward`.
 template <class Item>
-NumberColumn lengthColumn(NumberField field, float factor, std::vector<Item>& items, float Item::*member,
+NumberColumn lengthColumn(const NumberField& field, float factor, std::vector<Item>& items, float Item::*member,
                           std::function<Next(const std::type_identity_t<Item>&)> take = {}) {
-    return {.field = std::move(field),
+    return {.field = field,
             .value = [=, &items](int row) { return items[row].*member * factor; },
             .commit =
                 [=, &items](int row, float typed) {
                     Item changed = items[row];
                     changed.*member = typed / factor;
-                    const Next next = take ? take(changed) : Next::forward();
+                    Next next = take ? take(changed) : Next::forward();
                     if (next.kind == Next::Kind::Forward)
                         items[row] = std::move(changed);
                     return next;
@@ -60,7 +60,7 @@ struct ElementColumns {
     NumberColumn position(int column, float ThinElement::*coordinate) const;
     NumberColumn width(int column) const;
     /// A thickness that is not below the width sends the cursor to `tooThick`.
-    NumberColumn thickness(int column, Next tooThick) const;
+    NumberColumn thickness(int column, const Next& tooThick) const;
     /// Takes any letter but "Y" for "Z".
     TextColumn orientation(int column, const ChoiceList& letters, TableMode mode) const;
     ButtonColumn holes(int column) const;

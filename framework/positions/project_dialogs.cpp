@@ -2,8 +2,10 @@
 #include "framework/positions/project_dialogs.h"
 
 #include "base/code_page.h"
+#include "framework/batch/batch_values.h"
 #include "framework/files/path_file.h"
 #include "framework/positions/project_folders.h"
+#include "platform/os/files.h"
 #include "suite/resources/resources.h"
 
 namespace vx {
@@ -60,6 +62,19 @@ void showProject(window::Dialog& dialog, const ProjectFolder& project) {
     dialog.setText(nameLabel, fromDos(project.name));
 }
 
+/// Whether the project in `directory` can be opened. A project is made current only then: the path file names the
+/// current project for every later start, which would otherwise fail on it too.
+bool opens(const std::string& directory) {
+    try {
+        os::parseFile(directory + std::string(controlFileName), ControlFile::Lsteun_readSteuern);
+        return true;
+    } catch (const os::FileError& error) {
+        window::showMessage(
+            {"Fehler", std::string(error.what()) + "\nDas Projekt bleibt das bisherige.", window::MessageIcon::Error});
+        return false;
+    }
+}
+
 } // namespace
 
 bool currentProjectProc(std::string_view directory, bool switchAllowed) {
@@ -84,7 +99,10 @@ bool currentProjectProc(std::string_view directory, bool switchAllowed) {
     if (command != window::okCommand || !switchAllowed ||
         (chosen.drive == current.drive && chosen.number == current.number))
         return false;
-    recordProject(projectDirectoryOf(chosen.drive, chosen.number));
+    const std::string chosenDirectory = projectDirectoryOf(chosen.drive, chosen.number);
+    if (!opens(chosenDirectory))
+        return false;
+    recordProject(chosenDirectory);
     return true;
 }
 

@@ -233,6 +233,21 @@ TEST_F(StartMask, SwitchesToAProjectOfAnotherSize) {
     EXPECT_EQ(os::readFile(other + "dat0301.001"), "new");
 }
 
+TEST_F(StartMask, AProjectThatCannotBeOpenedIsNotMadeCurrent) {
+    createProject('C', "Halle Süd");
+    const std::string other = projectDirectoryOf('C', 2);
+    os::removeFiles(other + "steuern");
+
+    user.keys("{F12}").expect("Beispiele").answer(3).select(1011, 1).answer(1).expect("Halle Süd").answer(1);
+    user.expect("Beispiele").keys("{Esc}");
+    run();
+    EXPECT_EQ(PathFile::load().Pfadx_readPathRecord(6), projectDirectoryOf('C', 1));
+    EXPECT_THAT(office.messages(),
+                ElementsAre(testing::AllOf(HasSubstr("steuern"), HasSubstr("bleibt das bisherige"))));
+    user.keys("{Esc}");
+    EXPECT_THAT(run(), IsEmpty()); // and the next start works
+}
+
 TEST_F(StartMask, AWriteProtectedProjectCanOnlyBeLeft) {
     test::makeReadOnly(office.project().directory() + "plann");
     user.keys("1").expect("Was möchten Sie tun?").keys("{Esc}");

@@ -10,8 +10,13 @@ namespace {
 
 using window::Rect;
 
-// A face's text stands this many pixels below its top; a pressed face's one pixel lower and further right.
-constexpr int faceTextTop = 3;
+// How far below the top of a face its text stands, by resolution class; a pressed face's stands further right too.
+// From 800 x 600 on the letters keep clear of the edge lines, and a pressed face takes them a pixel lower. At 640 x 475
+// they fit between the two lines at the top and the three at the bottom only a pixel higher. At 640 x 350 they fill
+// all within the outline, so a pressed face cannot lower them, and they cover the edge lines they reach.
+constexpr PerResolution<int> raisedTextTops{3, 2, 3, 3, 3};
+constexpr PerResolution<int> pressedTextTops{3, 3, 4, 4, 4};
+constexpr int sunkenTextTop = 3;
 constexpr int pressedTextShift = 3;
 
 /// An arrowhead of horizontal strokes, each a pixel shorter on both sides than the one before.
@@ -37,9 +42,13 @@ bool isLoneCharacter(std::string_view text) {
     return text.size() == 2 && text[1] == ' ';
 }
 
-void writeOnFace(Screen& screen, Rect box, std::string_view text) {
+int textTopOf(const Screen& screen, bool pressed) {
+    return screen.geometry().pick(pressed ? pressedTextTops : raisedTextTops);
+}
+
+void writeOnFace(Screen& screen, Rect box, int textTop, std::string_view text) {
     const int shift = isLoneCharacter(text) ? 4 : 0;
-    outte68x(screen, {box.left + shift, box.top + faceTextTop}, trimRight(text), Colour::ButtonText);
+    outte68x(screen, {box.left + shift, box.top + textTop}, trimRight(text), Colour::ButtonText);
 }
 
 void Lmknoa_arrow(Screen& screen, window::Point corner, bool up) {
@@ -78,11 +87,11 @@ void Lmtief(Screen& screen, Cell at, int width, std::string_view text) {
     const Rect box = screen.geometry().Lmxypi(at, width);
     const auto [x0, y0, x1, y1] = box;
     eboxf(screen, box, Colour::ButtonFace);
-    writeOnFace(screen, box, padded(text, width));
     Lmline(screen, {x0 - 1, y1 - 1}, {x0 - 1, y0 + 1}, Colour::BevelDark);
     Lmline(screen, {x0, y0 + 1}, {x1 - 1, y0 + 1}, Colour::BevelDark);
     Lmline(screen, {x0, y1 - 1}, {x1 - 2, y1 - 1}, Colour::BevelLight);
     Lmline(screen, {x1 - 1, y1 - 1}, {x1 - 1, y0 + 2}, Colour::BevelLight);
+    writeOnFace(screen, box, sunkenTextTop, padded(text, width)); // last: at 640 x 350 the letters reach the edges
 }
 
 void Lmphel(Screen& screen, CellRect area, PanelFill fill) {
@@ -130,28 +139,29 @@ void Lmknoa(Screen& screen, Cell at, std::string_view text, FaceStyle style) {
     const Rect box = boxOf(screen, at, text);
     const bool flat = style == FaceStyle::Flat;
     eboxf(screen, flat ? Rect{box.left, box.top + 2, box.right + 2, box.bottom - 3} : box, Colour::ButtonFace);
+    if (!flat)
+        drawButtonBevel(screen, box);
+    // The face's contents come last, so that no edge line takes a pixel of a letter that reaches it.
     const char glyph = text.size() == 2 ? text.front() : ' ';
     if (glyph == upArrowGlyph || glyph == downArrowGlyph)
         Lmknoa_arrow(screen, box.topLeft(), glyph == upArrowGlyph);
     else if (glyph != thumbGlyph)
-        writeOnFace(screen, box, text);
-    if (!flat)
-        drawButtonBevel(screen, box);
+        writeOnFace(screen, box, textTopOf(screen, false), text);
 }
 
 void Lmknoe(Screen& screen, Cell at, std::string_view text) {
     const Rect box = boxOf(screen, at, text);
     eboxf(screen, box, Colour::PressedFace);
-    const int shift = pressedTextShift + (isLoneCharacter(text) ? 2 : 0);
-    outte68x(screen, {box.left + shift, box.top + faceTextTop + 1}, trimRight(text), Colour::PressedText);
     Lmline(screen, box, Colour::Outline);
     Lmline(screen, inset(box, 1), Colour::BevelDark);
+    const int shift = pressedTextShift + (isLoneCharacter(text) ? 2 : 0);
+    outte68x(screen, {box.left + shift, box.top + textTopOf(screen, true)}, trimRight(text), Colour::PressedText);
 }
 
 void Lmkns1(Screen& screen, Cell at, std::string_view letters, bool pressed, int offset, Colour colour) {
     const Rect box = boxOf(screen, at, letters);
     const int shift = pressed ? offset / 2 + pressedTextShift : offset;
-    outte68x(screen, {box.left + shift, box.top + faceTextTop + (pressed ? 1 : 0)}, letters, colour);
+    outte68x(screen, {box.left + shift, box.top + textTopOf(screen, pressed)}, letters, colour);
 }
 
 void Lmeumr(Screen& screen, Cell at, int width, Colour colour, int margin) {

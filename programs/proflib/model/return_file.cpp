@@ -22,7 +22,7 @@ std::string parseReturnFile(std::string_view bytes) {
     const std::vector<std::string> lines = splitLines(bytes);
     if (lines.empty())
         return {};
-    const std::string_view name = firstItem(lines.front()).substr(0, returnCommandWidth);
+    const std::string_view name = trim(firstItem(lines.front()).substr(0, returnCommandWidth));
     return os::isPlainName(name) && words(name).size() == 1 ? std::string(name) : std::string();
 }
 

@@ -59,6 +59,7 @@ TEST(ReturnFile, NamesOnlyABareProgram) {
     const std::pair<const char*, const char*> cases[] = {{" sxv1.exe   \r\n", "sxv1.exe"},
                                                          {"a,b", "a"},
                                                          {"'sxv1.exe' x", "sxv1.exe"},
+                                                         {"\"sxv1.exe \"", "sxv1.exe"},
                                                          {"", ""},
                                                          {"/bin/sh", ""},
                                                          {"..\\x", ""},

@@ -22,7 +22,7 @@ struct ReactionKey {
     int load = 0;
     int reaction = 0;
 
-    auto operator<=>(const ReactionKey&) const = default;
+    auto operator<=>(const ReactionKey&) const = default; // NOLINT(modernize-use-nullptr): found in the generated body
 };
 
 struct Reaction {

@@ -92,6 +92,7 @@ std::optional<Choice> choose(const std::vector<Offer>& offers, Choice start, boo
         return std::nullopt;
     }
     std::vector<std::string> entries;
+    entries.reserve(offers.size());
     for (const Offer& offer : offers)
         entries.push_back(fromDos(offer.text));
     const auto dialog = window::backend().createDialog(layout);

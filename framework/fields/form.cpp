@@ -184,7 +184,7 @@ Next FormRunner::edit(Item item, const Next& arrival) {
     visited_.insert(*cursor_);
 
     if (result.exit == FieldExit::Enter) {
-        const Next next = item.commit ? item.commit(result.value) : Next::forward();
+        Next next = item.commit ? item.commit(result.value) : Next::forward();
         if (next.kind != Next::Kind::Leave)
             display();
         return next;
@@ -249,21 +249,22 @@ Next FormRunner::follow(const Jump& jump) {
 Next FormRunner::strayJump(const Jump& jump) {
     if (!form_.jumped)
         return Next::stay();
-    const Next next = form_.jumped(jump);
+    Next next = form_.jumped(jump);
     display();
     return next;
 }
 
-Next FormRunner::press(Button button) {
+Next FormRunner::press(const Button& button) {
     draw(console_, button, true);
-    const Next next = button.press ? button.press() : Next::stay();
+    Next next = button.press ? button.press() : Next::stay();
     if (next.kind != Next::Kind::Leave)
         display();
     return next;
 }
 
 /// A click enters a numeric field; but it toggles a yes/no field, and opens the binding of a bound one.
-Next FormRunner::click(int index, NumberItem item) {
+/// The item is a copy, as in `edit`: arriving may scroll a table, which replaces its items.
+Next FormRunner::click(int index, NumberItem item) { // NOLINT(performance-unnecessary-value-param): see above
     const NumberField field = fieldOf(item);
     if (!field.yesNo && !field.isBound())
         return Next::item(index);

@@ -50,7 +50,7 @@ private:
     Next waitOnPageButton();
     Next pageRoute(FieldExit exit) const;
     Next follow(const Jump& jump);
-    Next press(Button button);
+    Next press(const Button& button);
     Next click(int index, NumberItem item);
 };
 

@@ -147,7 +147,7 @@ Button TableRunner::buttonItem(const ButtonColumn& column, int row) {
 template <class Commit>
 Next TableRunner::append(int row, Commit commit) {
     table_.insert(row);
-    const Next next = commit();
+    Next next = commit();
     if (next.kind == Next::Kind::Stay && table_.remove)
         table_.remove(row);
     return next;

@@ -28,13 +28,13 @@ inline Next refuse(Console& console, StressMessage message, Next resume = Next::
 
 /// A table without columns whose rows are `entries`. A new row is a cleared entry.
 template <class Entry>
-Table tableOf(std::vector<Entry>& entries, int maxRows, const TableLayout& layout, RowButtons buttons) {
+Table tableOf(std::vector<Entry>& entries, int maxRows, const TableLayout& layout, const RowButtons& buttons) {
     return {.layout = layout,
             .maxRows = maxRows,
             .rowCount = [&entries] { return static_cast<int>(entries.size()); },
             .insert = [&entries](int row) { entries.insert(entries.begin() + row, Entry{}); },
             .remove = [&entries](int row) { entries.erase(entries.begin() + row); },
-            .buttons = std::move(buttons)};
+            .buttons = buttons};
 }
 
 /// Whether an entry has a place in the section: every stress point, and every cut line that is no search.

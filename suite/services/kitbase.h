@@ -66,7 +66,7 @@ void copyf(const char* source, const char* target, int16_t* error);
 void BEL_MSK(const int32_t* count);
 /// The double nearest to the seven-digit decimal form of `value`.
 double _dble(float value);
-/// Looks up the version (6 bytes) and the title (at most 31) of a program code. Returns the title's length.
+/// Copies the version and the title of a program code into buffers of 6 and 31 bytes. Returns the title's length.
 int get_versionsnummer(const char* programCode, char* version, char* title, int32_t* length);
 
 // Dialogs.

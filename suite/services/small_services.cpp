@@ -1,4 +1,5 @@
 // kitbase: the page settings, the write-protection test and other small services.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -32,13 +33,27 @@ std::string pageFile() {
 
 struct ProgramRelease {
     std::string_view code;
-    const char* version;
-    const char* title;
+    std::string_view version;
+    std::string_view title;
 };
 
 // The first row whose code begins the caller's counts.
 constexpr ProgramRelease releases[] = {
     {"K.420", " 3.00", "Profilbibliothek"}, {"K.455", " 3.00", "Stabwerke"}, {"", " 0.00", "Dummy"}};
+
+// The buffers that callers pass for a release, each with room for the NUL.
+constexpr std::size_t versionBuffer = 6;
+constexpr std::size_t titleBuffer = 31;
+static_assert(std::ranges::all_of(releases, [](const ProgramRelease& row) {
+    return row.version.size() < versionBuffer && row.title.size() < titleBuffer;
+}));
+
+/// Copies `text` into a buffer of `size` bytes, NUL-terminated and cut to fit. Returns the characters copied.
+std::size_t copyOut(std::string_view text, char* buffer, std::size_t size) {
+    const std::size_t length = text.copy(buffer, size - 1);
+    buffer[length] = '\0';
+    return length;
+}
 
 } // namespace
 
@@ -94,8 +109,7 @@ int get_versionsnummer(const char* programCode, char* version, char* title, int3
     const ProgramRelease& release = *std::ranges::find_if(releases, [&](const ProgramRelease& row) {
         return std::strncmp(programCode, row.code.data(), row.code.size()) == 0;
     });
-    std::strcpy(version, release.version);
-    std::strcpy(title, release.title);
-    *length = static_cast<int32_t>(std::strlen(title));
+    copyOut(release.version, version, versionBuffer);
+    *length = static_cast<int32_t>(copyOut(release.title, title, titleBuffer));
     return *length;
 }

@@ -37,7 +37,7 @@ inline QPixmap toQt(const Icon& icon) {
     QImage image(Icon::side, Icon::side, QImage::Format_ARGB32);
     for (int y = 0; y < Icon::side; ++y)
         for (int x = 0; x < Icon::side; ++x) {
-            const int number = icon.pixels[y * Icon::side + x];
+            const std::int8_t number = icon.pixels[y * Icon::side + x];
             image.setPixelColor(x, y, number == Icon::transparent ? Qt::transparent : toQt(standardColour(number)));
         }
     return QPixmap::fromImage(image);

@@ -23,8 +23,8 @@ void tidyTables(const QTextDocument& document) {
             QTextTableFormat format = table->format();
             format.setBorder(0);
             format.setCellPadding(4);
-            format.setTopMargin(pageMargin / 2);
-            format.setBottomMargin(pageMargin / 2);
+            format.setTopMargin(pageMargin / 2.0);
+            format.setBottomMargin(pageMargin / 2.0);
             table->setFormat(format);
         }
 }

@@ -20,7 +20,7 @@ void startQt() {
     static int count = 3;
     if (!QCoreApplication::instance())
         new QGuiApplication(count, arguments);
-}
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the application lives to the end, as above
 
 /// Saves each picture that differs from the one before, under the next free number.
 class Album {

@@ -27,11 +27,15 @@ open_build_lock() {
     exec 9>".cache/$1.lock"
 }
 
+configure_with_lock_held() {
+    install_required_packages
+    cmake --preset "$1" --log-level=WARNING >/dev/null 9>&-
+}
+
 build_with_lock_held() {
     local preset=$1
     shift
-    install_required_packages
-    cmake --preset "$preset" --log-level=WARNING >/dev/null 9>&-
+    configure_with_lock_held "$preset"
     cmake --build --preset "$preset" ${1:+--target "$@"} 9>&-
     flock --shared 9
 }
@@ -45,12 +49,24 @@ build() {
 
 # The same, but a tree in which another script has built and now runs its programs is taken as it is.
 build_unless_in_use() {
+    unless_in_use build_with_lock_held "$@"
+}
+
+# configure_unless_in_use PRESET: only configures, for the compile database; a tree in use is taken as it is.
+configure_unless_in_use() {
+    unless_in_use configure_with_lock_held "$1"
+}
+
+# unless_in_use STEP PRESET [ARGUMENT...]: runs STEP PRESET ARGUMENT... unless another script uses the preset's tree.
+unless_in_use() {
+    local step=$1
+    shift
     open_build_lock "$1"
     flock --shared --nonblock 9 || { echo "Waiting for another $1 build" && flock --shared 9; }
     if flock --nonblock 9; then
-        build_with_lock_held "$@"
+        "$step" "$@"
     else
         echo "The $1 build is in use, and is taken as it is"
-        flock --shared 9
     fi
+    flock --shared 9
 }

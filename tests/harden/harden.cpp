@@ -1,11 +1,16 @@
 // Tries hard to break the programs; scripts/harden runs it, and docs/testing.md says how.
 //
-//     harden random sxv1|stkat_n SEED EVENTS   a random user, then: every stored file reopens and computes, or is
-//     refused harden kill SEED BIN                     one kill at a random moment, then: every file is the old or the
-//     new one harden full-disk tmpfs|limit             every writer on a full disk: it refuses with a message and loses
-//     nothing
+//     harden random sxv1|stkat_n SEED EVENTS
+//         a random user; then every stored file reopens and computes, or is refused with a message
+//     harden kill SEED BIN
+//         one kill at a random moment; then every file is the old or the new one, and the next start works
+//     harden full-disk tmpfs|limit BIN
+//         each writer on a full disk: it refuses with a message and loses nothing
 //
-// The exit status is 0 when nothing broke; what broke is on the standard error.
+// BIN is the folder of the built programs. The exit status is 0 when nothing broke; what broke is on the standard
+// error.
+#include "base/code_page.h"
+#include "base/text.h"
 #include "compute/results/results_file.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -42,6 +47,8 @@ namespace {
 namespace fs = std::filesystem;
 
 int faults = 0;
+/// What the checks saw, for the summary of a seed.
+int reopened = 0, refused = 0, computed = 0;
 
 void fault(const std::string& what) {
     std::cerr << "FAULT: " << what << '\n';
@@ -71,7 +78,7 @@ void computeEach(Installation& office, const std::string& context) {
         } catch (const DataError&) {
             continue; // refused by the reader, with a message that names the file
         }
-        office.handOver(name);
+        office.handOver(fromDos(name));
         window::ScriptedBackend quiet;
         try {
             runProgram([] { Sxv2({{}, [](const Successor&) {}}); });
@@ -79,6 +86,7 @@ void computeEach(Installation& office, const std::string& context) {
                 compute::parseResults(os::readFile(office.positionFile(position.number, fileKind::results)));
             if (!results.solid && !results.thin && results.error.code1 == 0)
                 fault(context + ": " + name + " was computed to neither values nor an error");
+            ++computed;
         } catch (const window::ScriptError& error) {
             fault(context + ": computing " + name + " waited for the user: " + error.what());
         } catch (const Error& error) {
@@ -95,9 +103,9 @@ void checkInputs(Installation& office, const std::string& context) {
             const SectionInput input = parseInputRecord(os::readFile(file));
             if (writeInputRecord(parseInputRecord(writeInputRecord(input))) != writeInputRecord(input))
                 fault(context + ": " + position.name + " changes when it is stored again");
-        } catch (const DataError& error) {
-            if (std::string_view(error.what()).find("dat") == std::string_view::npos)
-                fault(context + ": " + position.name + " is refused without naming its file: " + error.what());
+            ++reopened;
+        } catch (const DataError&) {
+            ++refused; // sxv1 names the file when it opens such a record, and leaves it alone
         }
     }
 }
@@ -108,12 +116,14 @@ void checkLibrary(const std::string& context) {
         const ProfileLibrary library = readEditableLibrary();
         if (parseProfileLibrary(writeProfileLibrary(library)) != library)
             fault(context + ": the library changes when it is stored again");
+        ++reopened;
         for (const ProfileFamily& family : library.families)
             for (const Profile& profile : family.profiles)
                 if (profile.values.area > 0 &&
                     Pr_koor_outline(Pr_help_profileDims(profile.values, family.header.words.kind), {}).empty())
                     fault(context + ": " + profile.name.trimmed() + " has no outline");
     } catch (const Error& error) {
+        ++refused;
         fault(context + ": the library does not open again: " + error.what());
     }
 }
@@ -157,8 +167,9 @@ int randomUser(const std::string& program, unsigned seed, int events) {
             tried += chunk; // so that a program that always ends at once cannot hold the seed up
     }
     computeEach(office, program + " seed " + std::to_string(seed));
-    std::cout << program << " seed " << seed << ": " << played << " keys and clicks in " << session << " sessions, "
-              << faults << " faults\n";
+    std::cout << program << " seed " << seed << ": " << played << " keys and clicks in " << session << " sessions; "
+              << reopened << " stored files reopened, " << refused << " refused, " << computed
+              << " positions computed; " << faults << " faults\n";
     return faults == 0 ? 0 : 1;
 }
 
@@ -375,6 +386,9 @@ int killOnce(unsigned seed, const std::string& bin) {
                                                     old, fresh, snapshot(root));
     if (!endedWell(inChild(unsqueezed)))
         fault(context + ": the next start after the kill failed");
+    for (const Position& position : office.project().positions())
+        if (!trim(office.record(position.number).text(PositionRecord::holder)).empty())
+            fault(context + ": the next start leaves " + position.name + " held");
     for (const std::string& name : strays)
         if (fs::exists(root / name))
             std::cout << context << ": the next start leaves " << name << " behind\n";

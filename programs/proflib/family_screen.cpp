@@ -59,7 +59,7 @@ private:
 
     TextItem familyField();
     void addWordButtons();
-    void addWordButton(int row, int caption, int hotPosition, WordTest isSet, std::function<Next()> press);
+    void addWordButton(int row, int caption, int hotPosition, const WordTest& isSet, std::function<Next()> press);
     Next clickedElsewhere(const Jump& jump) const;
 
     Next setKind(ShapeKind kind);
@@ -137,7 +137,8 @@ void FamilyScreen::addWordButtons() {
     addSign(20, Plus, 1);
 }
 
-void FamilyScreen::addWordButton(int row, int caption, int hotPosition, WordTest isSet, std::function<Next()> press) {
+void FamilyScreen::addWordButton(int row, int caption, int hotPosition, const WordTest& isSet,
+                                 std::function<Next()> press) {
     wordAreas_.push_back({row, wordColumn, 1, wordWidth});
     form_.add(Button{.cell = {row, wordColumn},
                      .label = padded(captions_.msktxt(caption), wordWidth),

@@ -145,10 +145,6 @@ std::optional<char> dosCharacter(char32_t unicode) {
     return dosPage().byte(unicode);
 }
 
-char32_t unicodeCharacter(char dos) {
-    return dosPage().character(dos);
-}
-
 bool fitsDos(std::string_view utf8) {
     return fromDos(toDos(utf8)) == utf8;
 }

@@ -20,9 +20,6 @@ std::string windowsToDos(std::string_view windows);
 /// The DOS byte of a Unicode character, if the code page has one.
 std::optional<char> dosCharacter(char32_t unicode);
 
-/// The Unicode character of a DOS byte.
-char32_t unicodeCharacter(char dos);
-
 /// Whether `toDos` keeps every character of `utf8`.
 bool fitsDos(std::string_view utf8);
 

@@ -44,7 +44,6 @@ struct Ink {
 };
 
 constexpr Ink maskInk{Colour::Text, Colour::Background};
-constexpr Ink headingInk{Colour::Heading, Colour::Background};
 constexpr Ink emphasisInk{Colour::Emphasis, Colour::Background};
 constexpr Ink panelInk{Colour::PanelText, Colour::PanelFace};
 constexpr Ink fieldInk{Colour::FieldText, Colour::FieldBackground};

@@ -248,15 +248,6 @@ void copyFile(std::string_view from, std::string_view to) {
     replaceHostFile(resolve(to), readFile(from), modified);
 }
 
-void renameFile(std::string_view from, std::string_view to) {
-    const fs::path source = hostPath(from);
-    const HostFile target = resolve(to);
-    requiredStatus(from);
-    requireWritable(target);
-    check(::rename(source.c_str(), target.path.c_str()) == 0, to);
-    syncDirectory(target.path.parent_path());
-}
-
 int removeFiles(std::string_view pattern) {
     int removed = 0;
     try {

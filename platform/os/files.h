@@ -51,9 +51,6 @@ void replaceFile(std::string_view path, std::string_view bytes);
 /// Replaces `to` as `replaceFile` does and gives it the modification time of `from`. A failure leaves `to` alone.
 void copyFile(std::string_view from, std::string_view to);
 
-/// Renames, replacing what is there.
-void renameFile(std::string_view from, std::string_view to);
-
 /// Deletes the files that fit `pattern`, whose last name may hold wildcards, and returns their number.
 /// Read-only files and directories are spared. Never throws.
 int removeFiles(std::string_view pattern);

@@ -33,7 +33,7 @@ public:
             user_.menuItems_[command] = enabled;
     }
 
-    void movePointer(Point to) override { user_.movedPointer_ = to; }
+    void movePointer(Point /*to*/) override {}
 
     void showDocument(std::string_view title, std::string_view markdown, std::string_view section) override {
         user_.documents_.push_back({std::string(title), std::string(markdown), std::string(section)});
@@ -88,10 +88,6 @@ void ScriptedBackend::finish() {
     runLooks();
     if (!steps_.empty())
         throw ScriptError(report("the program has ended, but the script goes on with " + steps_.front().name));
-}
-
-std::size_t ScriptedBackend::pendingSteps() const {
-    return std::ranges::count_if(steps_, [](const Step& step) { return !step.look && !step.dispensable; });
 }
 
 std::string ScriptedBackend::report(std::string_view problem) const {

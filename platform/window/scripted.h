@@ -109,8 +109,6 @@ public:
 
     /// Call after the program has returned: runs the looks that are left, and throws if input is left too.
     void finish();
-    /// Keys, clicks and answers not yet played.
-    std::size_t pendingSteps() const;
 
     // What the program showed. All of it outlives the window.
 
@@ -135,8 +133,6 @@ public:
     const DialogRecord& dialog() const;
     const std::vector<DocumentRecord>& documents() const { return documents_; }
     int beeps() const { return beeps_; }
-    /// Where the program last moved the mouse pointer.
-    std::optional<Point> movedPointer() const { return movedPointer_; }
 
     // The surroundings.
 
@@ -182,7 +178,6 @@ private:
     std::deque<DialogRecord> dialogs_;
     std::vector<DocumentRecord> documents_;
     int beeps_ = 0;
-    std::optional<Point> movedPointer_;
     Size screenSize_{1920, 1200};
     std::optional<std::string> clipboard_;
     bool clipboardLocked_ = false;

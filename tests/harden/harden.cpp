@@ -202,7 +202,9 @@ int inChild(const std::function<int()>& work, std::optional<std::chrono::microse
     const pid_t child = fork();
     if (child == 0) {
         setpgid(0, 0);
-        _exit(work());
+        const int status = work();
+        std::cout.flush();
+        _exit(status);
     }
     setpgid(child, child);
     if (delay) {
@@ -259,7 +261,11 @@ int play(const std::function<void()>& program) {
         return runProgram(program);
     } catch (const window::ScriptError& error) {
         // such as when a full disk keeps it from going the script's way, and it says so
-        std::cout << "the program left the script's way: " << std::string(error.what()).substr(0, 300) << '\n';
+        const std::string report = error.what();
+        std::cout << "the program left the script's way: " << report.substr(0, report.find('\n')) << '\n';
+        for (std::size_t box = report.find("--- message box"); box != std::string::npos;
+             box = report.find("--- message box", box + 1))
+            std::cout << report.substr(box, report.find('\n', box) - box) << '\n';
         return 3;
     }
 }

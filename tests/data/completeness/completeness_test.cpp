@@ -200,5 +200,28 @@ TEST_F(Completeness, OfErrorTexts) {
         EXPECT_TRUE(compute::errorText(code)) << code.code1 << '/' << code.code2 << '/' << code.code3;
 }
 
+TEST(Texts, NameTheLoadsAsTheLoadCaseMaskDoes) {
+    const std::string mask = textOf("data/masks/sxvein/stress_input.mask", "#");
+    const std::string heads = matches(mask, std::regex(R"(\n\| LF ([^\n]*))")).at(0).at(0);
+    std::set<std::string> onTheMask;
+    for (const auto& match : matches(heads, std::regex(R"((\S+))")))
+        onTheMask.insert(match[0]);
+    ASSERT_THAT(onTheMask, testing::Contains("Mtp"));
+
+    // The manual's table of signs: "| Mtp (Liste: Mt,p) | ..."; and the advice of the stress lists: "für Mtp 100".
+    std::set<std::string> named;
+    const std::string manual = textOf("data/manual/handbuch.md", "<!--");
+    const std::string signs = manual.substr(manual.find("| Schnittgröße |"));
+    for (const auto& row : matches(signs.substr(0, signs.find("\n\n")), std::regex(R"(\n\| ([^|(]+?) (?:\(|\|))")))
+        for (const auto& name : matches(row[0], std::regex(R"(([^, ]+))")))
+            named.insert(name[0]);
+    for (const auto& [path, text] : filesIn({"data/masks", "data/help"}, {".mask", ".help"}, "#"))
+        for (const auto& match : matches(text, std::regex(R"(für (\w+) 100 Prozent)")))
+            named.insert(match[0]);
+    ASSERT_THAT(named, testing::Contains("Mw"));
+    for (const std::string& name : named)
+        EXPECT_THAT(onTheMask, testing::Contains(name)) << "the user finds no field " << name;
+}
+
 } // namespace
 } // namespace vx::test

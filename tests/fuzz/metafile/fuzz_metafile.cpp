@@ -1,11 +1,15 @@
-// Any bytes as a metafile: they are refused, or played and written again.
+// Any bytes as a metafile: they are refused, or played and written so that they read back the same.
 #include "framework/plot/recorder.h"
 #include "tests/support/fuzz.h"
+
+#include <cstdlib>
 
 void fuzz(std::string_view input) {
     const vx::Metafile metafile = vx::parseMetafile(input);
     const vx::PlotRecorder drawing(metafile);
     for (const vx::PlotLine& line : drawing.lines())
         vx::clipLine(line, metafile.window());
-    vx::writeMetafile(metafile);
+    const std::string written = vx::writeMetafile(metafile);
+    if (vx::writeMetafile(vx::parseMetafile(written)) != written)
+        std::abort();
 }

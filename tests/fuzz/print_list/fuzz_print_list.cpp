@@ -1,6 +1,9 @@
-// Any bytes as a print list: they are laid out on pages.
+// Any bytes as a print list: they are laid out on pages, and what is written is read and written again unchanged.
 #include "companions/viewer/pages/pagination.h"
+#include "framework/print/print_list.h"
 #include "tests/support/fuzz.h"
+
+#include <cstdlib>
 
 void fuzz(std::string_view input) {
     using namespace vx::viewer;
@@ -8,5 +11,11 @@ void fuzz(std::string_view input) {
         const vx::Metafile line{{vx::plot::Step{vx::plot::Trace::Draw, false, {0, 180}}}};
         return {{ItemKind::Figure, {}, std::make_shared<Figure>(makeFigure(line, {}, rows))}};
     };
-    paginate(vx::parsePrintList(input), picture, 8);
+    const vx::PrintList list = vx::parsePrintList(input);
+    // A text is written with blanks for the line ends and end-of-file marks in it, and may then read as a control
+    // record; from then on nothing changes.
+    const std::string written = vx::writePrintList(vx::parsePrintList(vx::writePrintList(list)));
+    if (vx::writePrintList(vx::parsePrintList(written)) != written)
+        std::abort();
+    paginate(list, picture, 8);
 }

@@ -34,7 +34,7 @@ int Error_Message_Openan(const char* fileName, int errorCode) {
 }
 
 int Message_Temporary_Speichern(KitWindow) {
-    return show("Warnung", "Position wurde nur zeitweilig gespeichert", MessageIcon::Warning);
+    return show("Warnung", "Position wurde nur zeitwilig gespeichert", MessageIcon::Warning);
 }
 
 int Message_Alte_Position(KitWindow) {

@@ -122,7 +122,7 @@ TEST_F(StartMask, AnUnfinishedInputIsSavedOnRequestButCannotBeComputed) {
     EXPECT_EQ(office.project().Possr("P1")->savedAtMask(), 2);
     EXPECT_EQ(holder(1) + "/" + holder(2), "huber/");
     EXPECT_EQ(line("arbi", 4), "    2");
-    EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("zeitweilig"), HasSubstr("zeitweilig")));
+    EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("zeitwilig"), HasSubstr("zeitwilig")));
 }
 
 TEST_F(StartMask, ACopyLeavesItsSourceToOthers) {

@@ -41,7 +41,7 @@ TEST_F(Sequence, ATemporarySaveMustBeCompletedBeforeItCanBeComputed) {
     user.keys("3P1{Enter}{Esc}");
     play();
     EXPECT_TRUE(isTemporary("P1"));
-    EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("nur zeitweilig gespeichert")));
+    EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("nur zeitwilig gespeichert")));
 
     change("P1").keys("4").expect("Position ändern").keys("3").expect("Position ändern").keys("{Esc}");
     play();

@@ -120,7 +120,7 @@ std::string writeStrokeFont(const StrokeFont& font) {
     for (const int code : codes) {
         Words glyph;
         std::ranges::transform(font.glyphs[code], std::back_inserter(glyph), encode);
-        const auto start = std::ranges::search(table, glyph).begin() - table.begin();
+        const auto start = std::search(table.begin(), table.end(), glyph.begin(), glyph.end()) - table.begin();
         if (start == std::ssize(table))
             table.insert(table.end(), glyph.begin(), glyph.end());
         first[code - 1] = static_cast<std::int16_t>(start + 1);

@@ -139,7 +139,8 @@ int QuerWerteMasse(double degrees, const polygonSet* set, float out[6]) {
                 box.include(xsect::extentOf(figure, toRadians(degrees)));
         if (box.empty())
             return xsectNoArea;
-        const std::initializer_list<double> extent{box.width(), box.height(), box.min.y, box.max.y, box.min.z, box.max.z};
+        const std::initializer_list<double> extent{box.width(), box.height(), box.min.y,
+                                                   box.max.y,   box.min.z,    box.max.z};
         std::ranges::transform(extent, out, [](double value) { return static_cast<float>(value); });
         return 0;
     });

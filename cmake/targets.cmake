@@ -91,6 +91,14 @@ function(vx_data name)
     add_dependencies(product ${name})
 endfunction()
 
+# Qt is not instrumented: ThreadSanitizer would see its malloc and free, but not the locks between them. So under it
+# every test checks the accesses of our own compiled code only, as the desktop test does.
+set(VX_TEST_PROPERTIES TIMEOUT 300)
+if(VX_SANITIZE MATCHES "thread")
+    list(APPEND VX_TEST_PROPERTIES ENVIRONMENT
+         "TSAN_OPTIONS=halt_on_error=1 ignore_interceptors_accesses=1 suppressions=${PROJECT_SOURCE_DIR}/tests/platform/qt/tsan.supp")
+endif()
+
 # A GoogleTest executable tests/<name>; CTest knows its cases as <name>.<suite>.<case>.
 function(vx_test name)
     vx_helper_program(${name} ${ARGN})
@@ -98,7 +106,7 @@ function(vx_test name)
     target_compile_options(${name} PRIVATE -O0) # optimising test bodies costs more time than it saves
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+                         NO_PRETTY_VALUES PROPERTIES ${VX_TEST_PROPERTIES})
 endfunction()
 
 # A Google Benchmark executable benchmarks/<name>.

@@ -26,7 +26,8 @@ cp "$XAUTHORITY" "$home/.Xauthority"
 echo leak:libdbus-1 >"$place/lsan.supp" # it keeps a buffer when it cannot reach the bus
 chmod 755 "$place"
 as_user=(env -i "HOME=$home" "XDG_RUNTIME_DIR=$home" "PATH=$prefix/bin" "LOCPATH=$place" LANG=de_DE.UTF-8
-    "LSAN_OPTIONS=suppressions=$place/lsan.supp" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/session-bus)
+    "LSAN_OPTIONS=suppressions=$place/lsan.supp" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/session-bus
+    ${TSAN_OPTIONS:+"TSAN_OPTIONS=$TSAN_OPTIONS"})
 if [[ $EUID == 0 ]]; then
     chown -R nobody "$home"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${as_user[@]}")

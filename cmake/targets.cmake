@@ -91,10 +91,13 @@ function(vx_data name)
     add_dependencies(product ${name})
 endfunction()
 
-# Qt is not instrumented: ThreadSanitizer would see its malloc and free, but not the locks between them. So under it
-# every test checks the accesses of our own compiled code only, as the desktop test does.
+# What every test gets under the sanitizers. The leak checker passes over what libraries keep on purpose. Qt is not
+# instrumented: ThreadSanitizer would see its malloc and free, but not the locks between them, so under it every test
+# checks the accesses of our own compiled code only, as the desktop test does.
 set(VX_TEST_PROPERTIES TIMEOUT 300)
-if(VX_SANITIZE MATCHES "thread")
+if(VX_SANITIZE MATCHES "address")
+    list(APPEND VX_TEST_PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
+elseif(VX_SANITIZE MATCHES "thread")
     list(APPEND VX_TEST_PROPERTIES ENVIRONMENT
          "TSAN_OPTIONS=halt_on_error=1 ignore_interceptors_accesses=1 suppressions=${PROJECT_SOURCE_DIR}/tests/platform/qt/tsan.supp")
 endif()

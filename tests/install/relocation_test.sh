@@ -22,11 +22,10 @@ command=$(sed -n 's/^Exec=//p' "$entry")
 mkdir -m 700 "$home"
 localedef -i de_DE -f UTF-8 "$place/de_DE.UTF-8"
 cp "$XAUTHORITY" "$home/.Xauthority"
-# There is no session bus: without an address the bus library forks a helper, which can deadlock under the sanitizers.
-echo leak:libdbus-1 >"$place/lsan.supp" # it keeps a buffer when it cannot reach the bus
 chmod 755 "$place"
+# There is no session bus: without an address the bus library forks a helper, which can deadlock under the sanitizers.
 as_user=(env -i "HOME=$home" "XDG_RUNTIME_DIR=$home" "PATH=$prefix/bin" "LOCPATH=$place" LANG=de_DE.UTF-8
-    "LSAN_OPTIONS=suppressions=$place/lsan.supp" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/session-bus
+    DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/session-bus ${LSAN_OPTIONS:+"LSAN_OPTIONS=$LSAN_OPTIONS"}
     ${TSAN_OPTIONS:+"TSAN_OPTIONS=$TSAN_OPTIONS"})
 if [[ $EUID == 0 ]]; then
     chown -R nobody "$home"

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace vx::test {
 namespace {
 
@@ -17,6 +19,10 @@ void measure(benchmark::State& state, const std::string& text) {
             state.SkipWithError("the computation failed");
         benchmark::DoNotOptimize(compute::writeResults(results));
     }
+    // The most the process has needed so far: the largest job runs last.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak resident MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 /// All three passes.

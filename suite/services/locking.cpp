@@ -10,20 +10,20 @@ using namespace vx;
 
 namespace {
 
-constexpr std::size_t longestUserName = 254;
-
-void copyOut(std::string_view text, char* buffer) {
-    buffer[text.copy(buffer, text.size())] = '\0';
-}
+// The buffers that callers pass, each with room for the NUL.
+constexpr std::size_t nameBuffer = 255; // of 256: the name is never longer than 254 characters
+constexpr std::size_t dateBuffer = 10;
 
 } // namespace
 
 void get_name(char* name) {
-    attempt([&] { copyOut(currentUserName().substr(0, longestUserName), name); });
+    attempt([&] { copyOut(currentUserName(), name, nameBuffer); });
 }
 
 int modify_date(const char* fileName, char* date) {
-    return attempt([&] { copyOut(storedDateForm(os::modificationTime(windowsToDos(fileName))), date); }) ? 0 : -1;
+    const bool copied =
+        attempt([&] { copyOut(storedDateForm(os::modificationTime(windowsToDos(fileName))), date, dateBuffer); });
+    return copied ? 0 : -1;
 }
 
 void IsPositionLocked(int32_t position, int32_t* held, const char* directory) {

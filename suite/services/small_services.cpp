@@ -48,13 +48,6 @@ static_assert(std::ranges::all_of(releases, [](const ProgramRelease& row) {
     return row.version.size() < versionBuffer && row.title.size() < titleBuffer;
 }));
 
-/// Copies `text` into a buffer of `size` bytes, NUL-terminated and cut to fit. Returns the characters copied.
-std::size_t copyOut(std::string_view text, char* buffer, std::size_t size) {
-    const std::size_t length = text.copy(buffer, size - 1);
-    buffer[length] = '\0';
-    return length;
-}
-
 } // namespace
 
 void RW_Page_dbs(int read, int32_t* flag, int32_t* value) {

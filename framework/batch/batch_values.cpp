@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "base/records.h"
+#include "platform/os/files.h"
 #include "suite/project/position_record.h"
 
 #include <algorithm>
@@ -154,6 +155,10 @@ ControlFile ControlFile::Lsteun_readSteuern(std::string_view bytes) {
     if (control.pageCount < 1)
         throw DataError("Die Seitenzahl der Positionsliste (Zeile 1) muss mindestens 1 sein.");
     return control;
+}
+
+ControlFile readControlFile(std::string_view directory) {
+    return os::parseFile(std::string(directory).append(controlFileName), ControlFile::Lsteun_readSteuern);
 }
 
 std::string ControlFile::write() const {

@@ -86,4 +86,7 @@ struct ControlFile {
     std::string write() const;
 };
 
+/// The control file of the project in `directory`. Throws `os::FileError`, which names the file.
+ControlFile readControlFile(std::string_view directory);
+
 } // namespace vx

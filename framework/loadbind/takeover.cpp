@@ -36,8 +36,7 @@ std::string currentProjectDirectory() {
 
 /// The positions that have a loads file, with their numbers as values. The work file `pos_dum` mirrors them.
 std::vector<ChoiceEntry> positionEntries(const std::string& directory) {
-    const ControlFile control =
-        os::parseFile(directory + std::string(controlFileName), ControlFile::Lsteun_readSteuern);
+    const ControlFile control = readControlFile(directory);
     const DirectRecords index(indexEntryLength, os::readFile(directory + "POSITN"));
     const std::vector<PositionRecord> records = readPositionList(directory);
 

@@ -52,7 +52,7 @@ void requireWritable(std::string_view path) {
 } // namespace
 
 ControlFile readControlFile(const PathTable& paths) {
-    return os::parseFile(paths.fullName(PathGroup::Project, controlFileName), ControlFile::Lsteun_readSteuern);
+    return readControlFile(paths.Pfadx_getPath(PathGroup::Project));
 }
 
 Project::Project(PathTable paths, ControlFile control, std::string user)

@@ -5,7 +5,7 @@
 #include "framework/batch/batch_values.h"
 #include "framework/files/path_file.h"
 #include "framework/positions/project_folders.h"
-#include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "suite/resources/resources.h"
 
 namespace vx {
@@ -66,7 +66,7 @@ void showProject(window::Dialog& dialog, const ProjectFolder& project) {
 /// current project for every later start, which would otherwise fail on it too.
 bool opens(const std::string& directory) {
     try {
-        os::parseFile(directory + std::string(controlFileName), ControlFile::Lsteun_readSteuern);
+        readControlFile(directory);
         return true;
     } catch (const os::FileError& error) {
         window::showMessage(

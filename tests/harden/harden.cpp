@@ -100,8 +100,8 @@ void checkInputs(Installation& office, const std::string& context) {
     for (const Position& position : office.project().positions()) {
         const std::string file = office.positionFile(position.number, fileKind::input);
         try {
-            const SectionInput input = parseInputRecord(os::readFile(file));
-            if (writeInputRecord(parseInputRecord(writeInputRecord(input))) != writeInputRecord(input))
+            const std::string stored = writeInputRecord(parseInputRecord(os::readFile(file)));
+            if (writeInputRecord(parseInputRecord(stored)) != stored)
                 fault(context + ": " + position.name + " changes when it is stored again");
             ++reopened;
         } catch (const DataError&) {

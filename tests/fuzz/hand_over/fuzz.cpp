@@ -5,19 +5,6 @@
 #include "framework/batch/batch_values.h"
 #include "framework/positions/work_header.h"
 
-#include <cstdlib>
-
-namespace {
-
-template <typename Read, typename Write>
-void settles(std::string_view bytes, const Read& read, const Write& write) {
-    const std::string written = write(read(bytes));
-    if (write(read(written)) != written)
-        std::abort();
-}
-
-} // namespace
-
 void fuzz(std::string_view input) {
     using namespace vx;
     const std::string_view bytes = input.substr(input.empty() ? 0 : 1);

@@ -2,14 +2,10 @@
 #include "framework/plot/recorder.h"
 #include "tests/support/fuzz.h"
 
-#include <cstdlib>
-
 void fuzz(std::string_view input) {
     const vx::Metafile metafile = vx::parseMetafile(input);
     const vx::PlotRecorder drawing(metafile);
     for (const vx::PlotLine& line : drawing.lines())
         vx::clipLine(line, metafile.window());
-    const std::string written = vx::writeMetafile(metafile);
-    if (vx::writeMetafile(vx::parseMetafile(written)) != written)
-        std::abort();
+    settles(input, vx::parseMetafile, [](const vx::Metafile& read) { return vx::writeMetafile(read); });
 }

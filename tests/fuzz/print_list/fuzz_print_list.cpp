@@ -3,8 +3,6 @@
 #include "framework/print/print_list.h"
 #include "tests/support/fuzz.h"
 
-#include <cstdlib>
-
 void fuzz(std::string_view input) {
     using namespace vx::viewer;
     const auto picture = [](const std::string&, int rows) -> std::vector<PageItem> {
@@ -14,8 +12,7 @@ void fuzz(std::string_view input) {
     const vx::PrintList list = vx::parsePrintList(input);
     // A text is written with blanks for the line ends and end-of-file marks in it, and may then read as a control
     // record; from then on nothing changes.
-    const std::string written = vx::writePrintList(vx::parsePrintList(vx::writePrintList(list)));
-    if (vx::writePrintList(vx::parsePrintList(written)) != written)
-        std::abort();
+    const auto write = [](const vx::PrintList& read) { return vx::writePrintList(read); };
+    settles(write(list), vx::parsePrintList, write);
     paginate(list, picture, 8);
 }

@@ -3,11 +3,7 @@
 
 #include "compute/results/results_file.h"
 
-#include <cstdlib>
-
 void fuzz(std::string_view input) {
     using namespace vx::compute;
-    const std::string written = writeResults(parseResults(input));
-    if (writeResults(parseResults(written)) != written)
-        std::abort();
+    settles(input, parseResults, [](const sectionResults& read) { return writeResults(read); });
 }

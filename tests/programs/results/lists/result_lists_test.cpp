@@ -1,7 +1,9 @@
 // The value and stress lists, read as an engineer reads them.
 #include "base/code_page.h"
+#include "platform/os/files.h"
 #include "programs/results/lists/stress_lists.h"
 #include "programs/results/lists/value_lists.h"
+#include "section/profiles/library.h"
 #include "tests/support/profiles/sample_profiles.h"
 #include "tests/support/results/sections.h"
 #include "tests/support/sandbox.h"
@@ -52,6 +54,19 @@ SectionInput withEveryRow(SectionInput input) {
 void expectLines(const std::string& list, std::initializer_list<const char*> lines) {
     for (const char* line : lines)
         EXPECT_THAT(list, HasSubstr(line));
+}
+
+/// A profile of the shipped library by its name.
+ThinElement libraryProfile(std::string_view name) {
+    const ProfileDirectory directory(os::parseFile(profileLibraryFile, parseProfileLibrary));
+    for (int family = 1; family <= directory.familyCount(); ++family) {
+        if (const std::optional<ProfileChoice> choice = directory.choose(family, ProfileName(name))) {
+            ThinElement element;
+            element.take(*choice);
+            return element;
+        }
+    }
+    throw std::invalid_argument(std::string(name));
 }
 
 class ResultLists : public testing::Test {
@@ -124,6 +139,19 @@ TEST_F(ResultLists, SayWhatWasNotComputed) {
             EXPECT_EQ(list.find("NICHT BERECHNET") != std::string::npos, reason != nullptr) << list;
         EXPECT_THAT(valueList(input), HasSubstr(reason ? reason : ""));
     }
+}
+
+TEST_F(ResultLists, SayWhichValuesKeepTheHoles) {
+    // An L 100 x 10 with a hole of 22 mm in a leg: as a profile it keeps the library's It; as two plates it has
+    // (10 + 9) 1³/3 = 6.333 cm⁴, of which the hole takes 2.2 1³/3 = 0.733.
+    const std::string profile = valueList(
+        thinInput({drilled(libraryProfile("L100x100x10"), {{.sideCode = 3, .position = 0.05F, .size = 0.022F}})}));
+    expectLines(profile, {"It 6.970 cm4", "It, Iw und statische Momente gelten für das\nProfil ohne Löcher."});
+    const std::string plates = valueList(
+        thinInput({drilled(samplePlate(0.1F, 0.01F, 'Y', 0.05F, 0.005F), {{.position = 0.02F, .size = 0.022F}}),
+                   samplePlate(0.09F, 0.01F, 'Z', 0.005F, 0.055F)}));
+    expectLines(plates, {"It 5.600 cm4", "Löcher mindern It. Schubmittelpunkt, Iw"});
+    EXPECT_THAT(valueList(thinInput({libraryProfile("L100x100x10")})), Not(HasSubstr("Löcher")));
 }
 
 TEST_F(ResultLists, SayThatASectionWithoutWarpingIgnoresWarpingLoads) {

@@ -121,6 +121,21 @@ TEST_F(ResultLists, ATeeWithItsPlates) {
     EXPECT_THAT(list, AllOf(HasSubstr("\n3 1.000"), Not(HasSubstr("\n4 "))));
 }
 
+TEST_F(ResultLists, RolledProfilesHaveTheirPlasticModuli) {
+    // cm³. HEB 300 from the catalogue; the round tube (D³ - d³)/6; the others from their outlines with all radii and
+    // slopes. The model's corners make a rectangular tube's moduli too low: its least share is 0.95.
+    const std::tuple<const char*, double, double, double> profiles[] = {
+        {"HEB300", 1869, 870.1, 0.99},          {"UPE200", 220.09, 62.20, 0.99}, {"L100x100x10", 44.875, 44.875, 0.99},
+        {"CHS219.1x6.3", 285.37, 285.37, 0.99}, {"T60", 10.545, 6.788, 0.99},    {"Z100", 52.756, 22.185, 0.99},
+        {"RHS200x120x8", 312.67, 218.14, 0.95}};
+    for (const auto& [name, aboutY, aboutZ, least] : profiles) {
+        const halfMoments halves = resultsOf(thinInput({libraryProfile(name)})).thin.value().yzHalves;
+        const double shares[] = {(halves.stmo + halves.stmu) * 1e6 / aboutY,
+                                 (halves.stml + halves.stmr) * 1e6 / aboutZ};
+        EXPECT_THAT(shares, testing::Each(testing::AllOf(testing::Ge(least), testing::Le(1.01)))) << name;
+    }
+}
+
 TEST_F(ResultLists, SayWhatWasNotComputed) {
     const StressInput stress{.loadCases = {{.shearZ = 50, .bimoment = 1}}, .cutLines = {{.kind = CutKind::Search}}};
     const std::vector box{samplePlate(0.2F, 0.01F, 'Y', 0, -0.105F), samplePlate(0.2F, 0.01F, 'Y', 0, 0.105F),

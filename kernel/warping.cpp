@@ -91,7 +91,10 @@ void shearCentre(SectionResult& result) {
 }
 
 /// Whether the section warps more than the rounding of its shear centre alone would make it. Plates that all run
-/// through one point, as in a T or an angle, do not; a bimoment divided by that remainder would give any stress at all.
+/// through one point, as in a T or an angle, do not: that point is their shear centre, and as ω grows along a plate by
+/// the distance of the pole from the plate's line, it stays 0 on every plate. About the rounded pole, up to d off that
+/// point, ω is d × (X - G) instead, G the centroid, whose ∫ω² dA is at most |d|² (Iy + Iz); and |d|² is at most half
+/// the square of a step. A bimoment divided by that remainder would give any stress at all.
 bool warps(const SectionResult& result) {
     const double fromRounding = shearCentreStep * shearCentreStep / 2 * (result.Iycl + result.Izcl); // at most
     return productIntegral(result.plates, omegaValues, omegaValues) > fromRounding;

@@ -79,10 +79,17 @@ void printWhatIsMissing(PrintStream& print, const ThinSection& section) {
         printParagraph(print, notes, 1, 6);
 }
 
-/// The centre-line model knows nothing of holes.
+/// The centre-line model knows nothing of holes. A profile by itself also keeps the library's torsion constant, which
+/// among other parts loses the holes' share.
 void printWhatIgnoresHoles(PrintStream& print, const ThinSection& section) {
-    if (std::ranges::any_of(section.elements(), [](const ThinElement& element) { return !element.holes.empty(); }))
-        printParagraph(print, loadMask(thinListMasks, notesMask), 10, 11);
+    const std::span<const ThinElement> elements = section.elements();
+    if (std::ranges::none_of(elements, [](const ThinElement& element) { return !element.holes.empty(); }))
+        return;
+    const CurrentMask notes = loadMask(thinListMasks, notesMask);
+    if (elements.size() == 1 && elements.front().rolled)
+        printParagraph(print, notes, 13, 15);
+    else
+        printParagraph(print, notes, 10, 12);
 }
 
 /// Prints a plate's second line, whose first `replacedColumns` only say that it is the plate's end.

@@ -1,7 +1,9 @@
 // The value and stress lists, read as an engineer reads them.
 #include "base/code_page.h"
+#include "platform/os/files.h"
 #include "programs/results/lists/stress_lists.h"
 #include "programs/results/lists/value_lists.h"
+#include "section/profiles/library.h"
 #include "tests/support/profiles/sample_profiles.h"
 #include "tests/support/results/sections.h"
 #include "tests/support/sandbox.h"
@@ -52,6 +54,19 @@ SectionInput withEveryRow(SectionInput input) {
 void expectLines(const std::string& list, std::initializer_list<const char*> lines) {
     for (const char* line : lines)
         EXPECT_THAT(list, HasSubstr(line));
+}
+
+/// A profile of the shipped library by its name.
+ThinElement libraryProfile(std::string_view name) {
+    const ProfileDirectory directory(os::parseFile(profileLibraryFile, parseProfileLibrary));
+    for (int family = 1; family <= directory.familyCount(); ++family) {
+        if (const std::optional<ProfileChoice> choice = directory.choose(family, ProfileName(name))) {
+            ThinElement element;
+            element.take(*choice);
+            return element;
+        }
+    }
+    throw std::invalid_argument(std::string(name));
 }
 
 class ResultLists : public testing::Test {
@@ -106,6 +121,21 @@ TEST_F(ResultLists, ATeeWithItsPlates) {
     EXPECT_THAT(list, AllOf(HasSubstr("\n3 1.000"), Not(HasSubstr("\n4 "))));
 }
 
+TEST_F(ResultLists, RolledProfilesHaveTheirPlasticModuli) {
+    // cm³. HEB 300 from the catalogue; the round tube (D³ - d³)/6; the others from their outlines with all radii and
+    // slopes. The model's corners make a rectangular tube's moduli too low: its least share is 0.95.
+    const std::tuple<const char*, double, double, double> profiles[] = {
+        {"HEB300", 1869, 870.1, 0.99},          {"UPE200", 220.09, 62.20, 0.99}, {"L100x100x10", 44.875, 44.875, 0.99},
+        {"CHS219.1x6.3", 285.37, 285.37, 0.99}, {"T60", 10.545, 6.788, 0.99},    {"Z100", 52.756, 22.185, 0.99},
+        {"RHS200x120x8", 312.67, 218.14, 0.95}};
+    for (const auto& [name, aboutY, aboutZ, least] : profiles) {
+        const halfMoments halves = resultsOf(thinInput({libraryProfile(name)})).thin.value().yzHalves;
+        const double shares[] = {(halves.stmo + halves.stmu) * 1e6 / aboutY,
+                                 (halves.stml + halves.stmr) * 1e6 / aboutZ};
+        EXPECT_THAT(shares, testing::Each(testing::AllOf(testing::Ge(least), testing::Le(1.01)))) << name;
+    }
+}
+
 TEST_F(ResultLists, SayWhatWasNotComputed) {
     const StressInput stress{.loadCases = {{.shearZ = 50, .bimoment = 1}}, .cutLines = {{.kind = CutKind::Search}}};
     const std::vector box{samplePlate(0.2F, 0.01F, 'Y', 0, -0.105F), samplePlate(0.2F, 0.01F, 'Y', 0, 0.105F),
@@ -124,6 +154,19 @@ TEST_F(ResultLists, SayWhatWasNotComputed) {
             EXPECT_EQ(list.find("NICHT BERECHNET") != std::string::npos, reason != nullptr) << list;
         EXPECT_THAT(valueList(input), HasSubstr(reason ? reason : ""));
     }
+}
+
+TEST_F(ResultLists, SayWhichValuesKeepTheHoles) {
+    // An L 100 x 10 with a hole of 22 mm in a leg: as a profile it keeps the library's It; as two plates it has
+    // (10 + 9) 1³/3 = 6.333 cm⁴, of which the hole takes 2.2 1³/3 = 0.733.
+    const std::string profile = valueList(
+        thinInput({drilled(libraryProfile("L100x100x10"), {{.sideCode = 3, .position = 0.05F, .size = 0.022F}})}));
+    expectLines(profile, {"It 6.970 cm4", "It, Iw und statische Momente gelten für das\nProfil ohne Löcher."});
+    const std::string plates = valueList(
+        thinInput({drilled(samplePlate(0.1F, 0.01F, 'Y', 0.05F, 0.005F), {{.position = 0.02F, .size = 0.022F}}),
+                   samplePlate(0.09F, 0.01F, 'Z', 0.005F, 0.055F)}));
+    expectLines(plates, {"It 5.600 cm4", "Löcher mindern It. Schubmittelpunkt, Iw"});
+    EXPECT_THAT(valueList(thinInput({libraryProfile("L100x100x10")})), Not(HasSubstr("Löcher")));
 }
 
 TEST_F(ResultLists, SayThatASectionWithoutWarpingIgnoresWarpingLoads) {

@@ -123,6 +123,22 @@ TEST_F(SolidPicture, APolygonIsDrawnAsFarAsItIsEntered) {
     EXPECT_THAT(labels(), UnorderedElementsAre("1", "2", "Y", "Z", "300"));
 }
 
+TEST_F(SolidPicture, APolygonOfFewerThanThreeCornersHasNeitherOutlineNorAxes) {
+    const std::pair<SolidPart, std::vector<std::string>> cases[] = {
+        {{.shape = SolidShape::RegularPolygon}, {}},
+        {{.shape = SolidShape::RegularPolygon, .dimensions = {0, 0.6F}}, {}},
+        {{.shape = SolidShape::RegularPolygon, .dimensions = {2, 0.6F, 1}}, {"60"}},
+        {{.shape = SolidShape::RegularPolygon, .dimensions = {3, 0.6F, 1}},
+         {"Y", "Z", "51.96", "25.98", "25.98", "45"}},
+    };
+    for (const auto& [part, expected] : cases) {
+        recorder.clear();
+        drawPartPicture(plotter, frame, part, LengthUnit::Centimetre);
+        EXPECT_EQ(labels(), expected) << part.dimension(1) << " corners";
+        EXPECT_EQ(outlineLines(), part.dimension(1) > 2 ? 3 : 0);
+    }
+}
+
 TEST_F(SolidPicture, TakesSixtyPolygonsOfNinetyNineCorners) {
     const SolidPart round{.shape = SolidShape::RegularPolygon, .dimensions = {99, 1}};
     drawSectionPicture(plotter, frame, {.parts = std::vector(maxSolidParts, round)}, LengthUnit::Metre);

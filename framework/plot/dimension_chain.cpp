@@ -4,6 +4,9 @@
 #include "base/text.h"
 #include "framework/plot/plotter.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -41,12 +44,12 @@ std::string withoutLeadingZero(const std::string& number) {
     return number.starts_with("0.") ? number.substr(2) : number;
 }
 
-DimensionText textOf(double value, DimensionStyle style, int decimals) {
+DimensionText textOf(double value, DimensionStyle style) {
     const std::string three = withDecimals(value, 3);
     const std::string firstTwo = three.substr(0, three.size() - 1);
     switch (style) {
     case DimensionStyle::Shortest:
-        return {withoutTrailingZeros(withDecimals(value, decimals))};
+        return {withoutTrailingZeros(firstTwo)};
     case DimensionStyle::OneDecimal:
         return {withoutLeadingZero(withoutTrailingZeros(withDecimals(value, 1)))};
     case DimensionStyle::RaisedDigit:
@@ -62,13 +65,42 @@ void drawTick(Plotter& plotter, PlotPoint at) {
     plotter.Mcirc(dotStepDegrees, at.x, at.y, dotRadius, dotRadius, 0, 2 * pi);
 }
 
-void drawNumber(Plotter& plotter, PlotPoint middle, const DimensionText& text) {
+double widthOf(const DimensionText& text) {
+    return static_cast<double>(text.main.size() + text.raised.size()) * characterWidth;
+}
+
+/// Where the numbers of a chain stand. A number that would run into the one before it on the line, and so read as
+/// one number with it, moves to a second row further from the line; the chain's segments stay as they are.
+class NumberRows {
+public:
+    /// The height above the line of a number that spans `left` to `right` along it.
+    double place(double left, double right) {
+        std::size_t row = 0;
+        while (row < ends_.size() && left < ends_[row] + leastSpace)
+            ++row;
+        if (row == ends_.size()) // no row is free: the one whose last number ends first
+            row = static_cast<std::size_t>(std::ranges::min_element(ends_) - ends_.begin());
+        ends_[row] = right;
+        return numberHeight + static_cast<double>(row) * rowStep;
+    }
+
+private:
+    /// Half a character between two numbers keeps them apart: the digits do not fill their cells.
+    static constexpr double leastSpace = characterWidth / 2;
+    /// Apart by a character's height and a little more, so that the second row stays clear of a section 10 plot
+    /// units from the line.
+    static constexpr double rowStep = 4.0;
+    std::array<double, 2> ends_{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+};
+
+void drawNumber(Plotter& plotter, PlotPoint middle, const DimensionText& text, NumberRows& rows) {
     const double mainWidth = static_cast<double>(text.main.size()) * characterWidth;
-    const double left = middle.x - (mainWidth + static_cast<double>(text.raised.size()) * characterWidth) / 2;
-    plotter.Mmove(left, middle.y + numberHeight);
+    const double left = middle.x - widthOf(text) / 2;
+    const double height = rows.place(left, left + widthOf(text));
+    plotter.Mmove(left, middle.y + height);
     plotter.Mcplot(text.main);
     if (!text.raised.empty()) {
-        plotter.Mmove(left + mainWidth, middle.y + raisedDigitHeight);
+        plotter.Mmove(left + mainWidth, middle.y + height + raisedDigitHeight - numberHeight);
         plotter.Mcplot(text.raised);
     }
 }
@@ -77,19 +109,16 @@ void drawRow(Plotter& plotter, const PlotChain& chain, PlotPoint at, std::span<c
     plotter.Mmove(at.x - overrun, at.y);
     plotter.Miplot(total + 2 * overrun, 0);
     drawTick(plotter, at);
+    NumberRows rows;
     for (const double length : lengths) {
         if (chain.withNumbers)
-            drawNumber(plotter, {at.x + length / 2, at.y}, textOf(chain.factor * length, chain.style, chain.decimals));
+            drawNumber(plotter, {at.x + length / 2, at.y}, textOf(chain.factor * length, chain.style), rows);
         at.x += length;
         drawTick(plotter, at);
     }
 }
 
 } // namespace
-
-double dimensionTextWidth(double value, int decimals) {
-    return static_cast<double>(textOf(value, DimensionStyle::Shortest, decimals).main.size()) * characterWidth;
-}
 
 void Plotter::Mmasli(const PlotChain& chain) {
     Mpen(1);

@@ -24,11 +24,8 @@ enum class DimensionStyle {
     TwoDecimals = 0, ///< 1.25, 12.00; below 1 the digits behind the point alone
     RaisedDigit = 1, ///< as two decimals, and a nonzero third as a raised digit
     OneDecimal = 2,  ///< 12.5, 12; below 1 the tenths alone
-    Shortest = 3,    ///< rounded to the chain's `decimals`, without trailing zeros
+    Shortest = 3,    ///< three decimals cut to two, without trailing zeros: 12.345 is 12.34, 12.500 is 12.5
 };
-
-/// The plot units that the number `value` takes on a dimension chain of the style `Shortest`.
-double dimensionTextWidth(double value, int decimals);
 
 /// A row of dimensions along one line; lengths and places in plot units.
 struct PlotChain {
@@ -38,7 +35,6 @@ struct PlotChain {
     double factor = 1; ///< turns a length into the number written
     bool withNumbers = true;
     DimensionStyle style = DimensionStyle::Shortest;
-    int decimals = 2;     ///< the most that the style `Shortest` shows
     double extension = 0; ///< distance of the overall dimension from the chain; 0 for none
 };
 

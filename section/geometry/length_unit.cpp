@@ -44,10 +44,6 @@ std::string_view lengthFieldFormat(LengthUnit unit) {
     return rowOf(unit).fieldFormat;
 }
 
-int lengthFieldDecimals(LengthUnit unit) {
-    return lengthFieldFormat(unit).back() - '0';
-}
-
 void Qs_abmes(ElementDisplay& display, float factor) {
     display.factor = factor;
     for (const UnitRow& unit : units) {

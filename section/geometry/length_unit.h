@@ -20,8 +20,6 @@ float storedLength(float typed, LengthUnit unit);
 
 /// The format of an eight-column length field, exact to 0.1 mm: "f8.1", "f8.2" or "f8.4".
 std::string_view lengthFieldFormat(LengthUnit unit);
-/// The decimals of that field.
-int lengthFieldDecimals(LengthUnit unit);
 
 /// How the fields of thin-walled elements show lengths. It is stored in the input record.
 struct ElementDisplay {

@@ -8,7 +8,8 @@
 
 namespace vx {
 
-/// Where a point lies relative to a segment.
+/// Where a point lies relative to a segment: at an end (of a segment without length too), on the segment between its
+/// ends, or off it, which a point on the segment's line beyond an end is as well.
 enum class SegmentPosition { Off, Between, AtEnd };
 
 /// Where a point lies relative to an outline.

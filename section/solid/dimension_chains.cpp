@@ -11,8 +11,6 @@ namespace {
 
 /// The plot units that a number of two and a half characters takes.
 constexpr double numberWidth = 6.35;
-/// The least space between two numbers: that of one character, since on the screen the digits fill their cells.
-constexpr double numberGap = 2.54;
 
 /// The distances between the distinct coordinates, from the smallest on, in plot units.
 std::vector<double> segments(std::vector<double> coordinates, double scale) {
@@ -26,19 +24,14 @@ std::vector<double> segments(std::vector<double> coordinates, double scale) {
     return lengths;
 }
 
-/// Numbers stand in the middle of their segments; two that run together would read as one.
-bool numbersCollide(double first, double second, double factor, int decimals) {
-    const auto width = [&](double length) { return dimensionTextWidth(length * factor, decimals); };
-    return (width(first) + width(second)) / 2 + numberGap > (first + second) / 2;
-}
-
-bool isCrowded(const std::vector<double>& lengths, double factor, int decimals) {
+/// Two short neighbours, or three that together are short, leave no room for their numbers.
+bool isCrowded(const std::vector<double>& lengths) {
     for (std::size_t i = 1; i < lengths.size(); ++i) {
         if (lengths[i - 1] < numberWidth && lengths[i] < numberWidth)
             return true;
-        if (i > 1 && lengths[i - 2] + lengths[i - 1] + lengths[i] < 3 * numberWidth)
-            return true;
-        if (numbersCollide(lengths[i - 1], lengths[i], factor, decimals))
+    }
+    for (std::size_t i = 2; i < lengths.size(); ++i) {
+        if (lengths[i - 2] + lengths[i - 1] + lengths[i] < 3 * numberWidth)
             return true;
     }
     return false;
@@ -46,8 +39,8 @@ bool isCrowded(const std::vector<double>& lengths, double factor, int decimals) 
 
 } // namespace
 
-std::vector<double> dic_mass_collapse(std::vector<double> lengths, double factor, int decimals) {
-    if (isCrowded(lengths, factor, decimals))
+std::vector<double> dic_mass_collapse(std::vector<double> lengths) {
+    if (isCrowded(lengths))
         return {std::accumulate(lengths.begin(), lengths.end(), 0.0)};
     return lengths;
 }
@@ -55,16 +48,11 @@ std::vector<double> dic_mass_collapse(std::vector<double> lengths, double factor
 void dic_mass_draw(Plotter& plotter, std::span<const Point> vertices, LengthUnit unit, Box covered) {
     const double scale = plotter.scale().x;
     const double factor = lengthFactor(unit) / scale;
-    const int decimals = lengthFieldDecimals(unit);
     const auto drawChain = [&](const std::vector<double>& coordinates, PlotPoint start, double angle) {
-        const std::vector<double> lengths = dic_mass_collapse(segments(coordinates, scale), factor, decimals);
+        const std::vector<double> lengths = dic_mass_collapse(segments(coordinates, scale));
         if (!lengths.empty())
-            plotter.Mmasli({.lengths = lengths,
-                            .start = start,
-                            .angle = angle,
-                            .factor = factor,
-                            .decimals = decimals,
-                            .extension = -chainSpacing});
+            plotter.Mmasli(
+                {.lengths = lengths, .start = start, .angle = angle, .factor = factor, .extension = -chainSpacing});
     };
     std::vector<double> across;
     std::vector<double> upwards;

@@ -15,8 +15,7 @@ namespace vx {
 constexpr double chainSpacing = 10;
 
 /// The segments of a chain, in plot units; or their sum alone when some are too short to carry their numbers.
-/// `factor` turns a length into its number, which has up to `decimals`.
-std::vector<double> dic_mass_collapse(std::vector<double> lengths, double factor, int decimals);
+std::vector<double> dic_mass_collapse(std::vector<double> lengths);
 
 /// Draws both chains for `vertices` (section coordinates) into the open picture. They stay clear of `covered` too.
 void dic_mass_draw(Plotter& plotter, std::span<const Point> vertices, LengthUnit unit, Box covered = {});

@@ -74,7 +74,7 @@ std::vector<Point> chainVertices(const SolidPart& part, Point origin) {
     case SolidShape::Ring:
         return shifted(squaresAround({part.dimension(1), part.dimension(2)}), origin);
     case SolidShape::RegularPolygon:
-        return hasSize(part) ? shifted(partCorners(part), origin) : Polygon{};
+        return part.dimension(2) > leastSize ? shifted(partCorners(part), origin) : Polygon{};
     default:
         return shifted(partCorners(part), origin);
     }
@@ -114,12 +114,16 @@ void drawPart(Plotter& plotter, const SolidPart& part, Point origin) {
 void drawPartPicture(Plotter& plotter, const PictureFrame& frame, const SolidPart& part, LengthUnit unit) {
     if (!Fenster(plotter, frame, pictureBox(Dic_deck_partBox({}, part, {})), ChainRoom::Reserved))
         return;
-    if (part.shape == SolidShape::RegularPolygon && hasSize(part))
-        drawCircle(plotter, thinPen, dashedLine, {}, part.dimension(2));
-    drawPart(plotter, part, {});
-    if (part.shape == SolidShape::FreePolygon && hasSize(part))
-        numberPoints(plotter, partCorners(part));
-    Qs_zeihl_axes(plotter);
+    // A polygon of fewer than three corners is no shape yet: not even the axes, only the chains of its corners.
+    const bool isShape = part.shape != SolidShape::RegularPolygon || part.cornerCount() > 2;
+    if (isShape) {
+        if (part.shape == SolidShape::RegularPolygon && hasSize(part))
+            drawCircle(plotter, thinPen, dashedLine, {}, part.dimension(2));
+        drawPart(plotter, part, {});
+        if (part.shape == SolidShape::FreePolygon && hasSize(part))
+            numberPoints(plotter, partCorners(part));
+        Qs_zeihl_axes(plotter);
+    }
     dic_mass_draw(plotter, chainVertices(part, {}), unit);
 }
 

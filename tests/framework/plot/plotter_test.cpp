@@ -106,10 +106,21 @@ TEST_F(Plotting, DimensionNumbersFollowTheirStyle) {
         double value;
         std::vector<std::string> texts;
     } cases[] = {
-        {Shortest, 120, {"120"}},          {Shortest, 29.99999, {"30"}},  {Shortest, 12.5, {"12.5"}},
-        {Shortest, 12.346, {"12.35"}},     {Shortest, 0.25, {"0.25"}},    {OneDecimal, 10, {"10"}},
-        {OneDecimal, 0.5, {"5"}},          {RaisedDigit, 1.25, {"1.25"}}, {RaisedDigit, 0.05, {"05"}},
-        {RaisedDigit, 0.255, {"25", "5"}}, {TwoDecimals, 12, {"12.00"}},  {TwoDecimals, 0.25, {"25"}},
+        {Shortest, 12, {"12"}},
+        {Shortest, 12.5, {"12.5"}},
+        {Shortest, 12.345, {"12.34"}},
+        {Shortest, 12.346, {"12.34"}},
+        {Shortest, 29.9994, {"29.99"}},
+        {Shortest, 29.9996, {"30"}},
+        {Shortest, 0.25, {"0.25"}},
+        {Shortest, 120, {"120"}},
+        {OneDecimal, 10, {"10"}},
+        {OneDecimal, 0.5, {"5"}},
+        {RaisedDigit, 1.25, {"1.25"}},
+        {RaisedDigit, 0.05, {"05"}},
+        {RaisedDigit, 0.255, {"25", "5"}},
+        {TwoDecimals, 12, {"12.00"}},
+        {TwoDecimals, 0.25, {"25"}},
     };
     plotter.Metini({});
     for (const auto& test : cases) {
@@ -128,6 +139,18 @@ TEST_F(Plotting, AnUprightChainCentresItsNumbersAndAddsTheTotal) {
     EXPECT_THAT(screen.labels()[0].origin, IsAt(108, 60 - 2.54));
     EXPECT_THAT(screen.labels()[2].origin, IsAt(98, 70 - 2.54));
     EXPECT_DOUBLE_EQ(screen.labels()[2].angle, pi / 2);
+}
+
+TEST_F(Plotting, NumbersThatWouldRunTogetherTakeASecondRow) {
+    plotter.Metini({});
+    const double lengths[] = {7, 7, 7, 30};
+    plotter.Mmasli({.lengths = lengths, .start = {50, 40}, .factor = 85.5 / 7});
+    EXPECT_THAT(texts(), ElementsAre("85.5", "85.5", "85.5", "366.42"));
+    const double width = 4 * 2.54;
+    EXPECT_THAT(screen.labels()[0].origin, IsAt(53.5 - width / 2, 42));
+    EXPECT_THAT(screen.labels()[1].origin, IsAt(60.5 - width / 2, 46)) << "it would touch the first";
+    EXPECT_THAT(screen.labels()[2].origin, IsAt(67.5 - width / 2, 42)) << "clear of the first";
+    EXPECT_THAT(screen.labels()[3].origin, IsAt(86 - 1.5 * width / 2, 42));
 }
 
 TEST(Metafile, SkipsWhatItCannotUseAndSaysSo) {

@@ -32,6 +32,33 @@ TEST(PointInPolygon, FindsContactOnTheShortEdgesOfADensifiedThinPlate) {
     EXPECT_EQ(Lkpoin_pointInPolygon(plate, {0, 0.000025}), PointPosition::OnEdge);
 }
 
+TEST(PointAndSegment, AnEndOnTheSegmentOrOff) {
+    using enum SegmentPosition;
+    const struct {
+        Point from, to, point;
+        SegmentPosition position;
+    } cases[] = {
+        {{0, 0}, {1, 0}, {0, 0}, AtEnd},
+        {{0, 0}, {1, 0}, {1, 0}, AtEnd},
+        {{0, 0}, {1, 0}, {-0.000005, 0.000005}, AtEnd},
+        {{0, 0}, {1, 0}, {1.000009, 0}, AtEnd},
+        {{0, 0}, {1, 0}, {0.5, 0}, Between},
+        {{0, 0}, {1, 0}, {0.5, -0.000009}, Between},
+        {{0, 0}, {1, 0}, {0.5, 0.00002}, Off},
+        {{0, 0}, {1, 0}, {1.5, 0}, Off},
+        {{0, 0}, {1, 0}, {1.00002, 0.000005}, Off},
+        {{1, 1}, {1, 1}, {1, 1}, AtEnd},
+        {{1, 1}, {1, 1}, {1, 1.000005}, AtEnd},
+        {{1, 1}, {1, 1}, {1, 1.5}, Off},
+        {{0, 0}, {0.3, 0.4}, {0.15, 0.2}, Between},
+        {{0, 0}, {0.3, 0.4}, {0.6, 0.8}, Off},
+    };
+    for (const auto& [from, to, point, position] : cases) {
+        EXPECT_EQ(Lkpoin_pointSegment(from, to, point), position) << point.y << ' ' << point.z;
+        EXPECT_EQ(Lkpoin_pointSegment(to, from, point), position) << point.y << ' ' << point.z << " reversed";
+    }
+}
+
 TEST(LineDistance, IsSignedWhicheverWayTheLineRuns) {
     EXPECT_DOUBLE_EQ(Prienik_lineDistance({2, 0}, {2, 1}, {5, 0}), -3);
     EXPECT_DOUBLE_EQ(Prienik_lineDistance({0, 0}, {4, 3}, {0, 5}), 4);

@@ -46,14 +46,13 @@ TEST(SolidExtents, ContainTheOriginAndAlwaysHaveAnArea) {
     }
 }
 
-TEST(DimensionChain, CollapsesOnlyWhenNumbersWouldCollide) {
-    EXPECT_THAT(dic_mass_collapse({30, 5, 5, 30}, 1, 2), ElementsAre(70));
-    EXPECT_THAT(dic_mass_collapse({7, 7, 5}, 1, 2), ElementsAre(19));
-    EXPECT_THAT(dic_mass_collapse({7, 7, 6}, 1, 2), ElementsAre(7, 7, 6));
-    EXPECT_THAT(dic_mass_collapse({10, 5}, 1, 2), ElementsAre(10, 5));
-    EXPECT_THAT(dic_mass_collapse({10, 5}, 1.25, 2), ElementsAre(15)) << "12.5 and 6.25 need 20 plot units";
-    EXPECT_THAT(dic_mass_collapse({12.5, 12.5}, 1, 2), ElementsAre(25)) << "less than a character between the numbers";
-    EXPECT_THAT(dic_mass_collapse({12.8, 12.8}, 1, 2), ElementsAre(12.8, 12.8));
+TEST(DimensionChain, CollapsesTwoShortNeighboursOrThreeShortInARow) {
+    const std::pair<std::vector<double>, std::vector<double>> cases[] = {
+        {{5, 5, 5, 5, 5}, {25}}, {{30, 5, 5, 30}, {70}}, {{7, 7, 5}, {19}},        {{30, 7, 7, 5}, {49}},
+        {{7, 7, 6}, {7, 7, 6}},  {{10, 5}, {10, 5}},     {{5, 30, 5}, {5, 30, 5}}, {{3}, {3}},
+    };
+    for (const auto& [lengths, expected] : cases)
+        EXPECT_EQ(dic_mass_collapse(lengths), expected) << lengths.size() << " segments from " << lengths.front();
 }
 
 TEST_F(SolidPicture, DimensionsEveryDistinctCoordinateOnce) {
@@ -63,17 +62,41 @@ TEST_F(SolidPicture, DimensionsEveryDistinctCoordinateOnce) {
     EXPECT_EQ(outlineLines(), 8);
 }
 
-TEST_F(SolidPicture, ShowsALengthAsExactlyAsItsFieldHoldsIt) {
+TEST_F(SolidPicture, ShowsALengthWithTwoDecimalsAtMostInEveryUnit) {
     const SolidSection wall{.parts = {rectanglePart({0, 0}, 0.365F, 12.3456F)}};
     const std::pair<LengthUnit, std::vector<std::string>> cases[] = {
         {LengthUnit::Millimetre, {"365", "12345.6", "Y", "Z"}},
         {LengthUnit::Centimetre, {"36.5", "1234.56", "Y", "Z"}},
-        {LengthUnit::Metre, {"0.365", "12.3456", "Y", "Z"}},
+        {LengthUnit::Metre, {"0.36", "12.34", "Y", "Z"}},
     };
     for (const auto& [unit, expected] : cases) {
         recorder.clear();
         drawSectionPicture(plotter, frame, wall, unit);
         EXPECT_EQ(labels(), expected);
+    }
+}
+
+TEST_F(SolidPicture, KeepsTheSegmentsOfWideNumbersWithoutLettingThemOverlap) {
+    const SolidSection section{.parts = {rectanglePart({0, 0}, 1, 0.2F), rectanglePart({0.5F, 0.2F}, 0.0855F, 0.0855F),
+                                         rectanglePart({0.5855F, 0.2855F}, 0.0855F, 0.0855F)}};
+    const PictureFrame besideTheParts = Winini(37, 2, 6, 2, ViewportKind::Mask);
+    drawSectionPicture(plotter, besideTheParts, section, LengthUnit::Millimetre);
+    EXPECT_THAT(labels(), ElementsAre("1000", "500", "85.5", "85.5", "329", "371", "85.5", "85.5", "200", "Y", "Z"));
+
+    // The box that a number covers, as its chain runs along or up.
+    const auto boxOf = [](const PlotLabel& label) {
+        const double along = static_cast<double>(label.text.size()) * label.width;
+        const PlotPoint at = label.origin;
+        return label.angle == 0 ? PlotBox{at.x, at.x + along, at.y, at.y + label.height}
+                                : PlotBox{at.x - label.height, at.x, at.y, at.y + along};
+    };
+    const std::vector<PlotLabel> numbers(recorder.labels().begin(), recorder.labels().end() - 2);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+            const PlotBox a = boxOf(numbers[i]);
+            const PlotBox b = boxOf(numbers[j]);
+            EXPECT_TRUE(a.x2 <= b.x1 || b.x2 <= a.x1 || a.y2 <= b.y1 || b.y2 <= a.y1) << i << " and " << j;
+        }
     }
 }
 
@@ -98,6 +121,22 @@ TEST_F(SolidPicture, APolygonIsDrawnAsFarAsItIsEntered) {
     drawPartPicture(plotter, frame, part, LengthUnit::Millimetre);
     EXPECT_EQ(outlineLines(), 1);
     EXPECT_THAT(labels(), UnorderedElementsAre("1", "2", "Y", "Z", "300"));
+}
+
+TEST_F(SolidPicture, APolygonOfFewerThanThreeCornersHasNeitherOutlineNorAxes) {
+    const std::pair<SolidPart, std::vector<std::string>> cases[] = {
+        {{.shape = SolidShape::RegularPolygon}, {}},
+        {{.shape = SolidShape::RegularPolygon, .dimensions = {0, 0.6F}}, {}},
+        {{.shape = SolidShape::RegularPolygon, .dimensions = {2, 0.6F, 1}}, {"60"}},
+        {{.shape = SolidShape::RegularPolygon, .dimensions = {3, 0.6F, 1}},
+         {"Y", "Z", "51.96", "25.98", "25.98", "45"}},
+    };
+    for (const auto& [part, expected] : cases) {
+        recorder.clear();
+        drawPartPicture(plotter, frame, part, LengthUnit::Centimetre);
+        EXPECT_EQ(labels(), expected) << part.dimension(1) << " corners";
+        EXPECT_EQ(outlineLines(), part.dimension(1) > 2 ? 3 : 0);
+    }
 }
 
 TEST_F(SolidPicture, TakesSixtyPolygonsOfNinetyNineCorners) {

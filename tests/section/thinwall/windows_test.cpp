@@ -178,6 +178,16 @@ TEST_F(ThinWindows, RowsOfAProfileAndAPlate) {
     EXPECT_EQ(section.sectionNameG, "Kranbahn");
 }
 
+TEST_F(ThinWindows, TheRowsShowTheWholeNameAndAllOfANewOne) {
+    section.sectionNameG = "HEB300 + 2 L100x";
+    user.expect(" HEB300 + 2 L100x ").keys("{Alt+n}").type("Kranbahn").keys("{Enter}").then([&] {
+        EXPECT_THAT(user.screen(), testing::ContainsRegex(" Kranbahn +Profilskizze")) << "nothing left of the old name";
+    });
+    user.keys("{Esc}");
+    Dun_vtyp_input(input, section);
+    EXPECT_EQ(section.sectionNameG, "Kranbahn");
+}
+
 TEST_F(ThinWindows, RowDropsAngleAndHolesWithItsFamilyOrKind) {
     section.rows = {drilled(sampleProfile(ShapeKind::I, 0, 0, 90), {{2, 0, 0.01F}}),
                     drilled(sampleProfile(ShapeKind::Angle, 0, 0, 180), {{2, 0.03F, 0.01F}})};

@@ -192,18 +192,62 @@ TEST_F(ResultPictures, TheScaleBarsMeasureAnISectionInEveryUnit) {
     }
 }
 
+TEST_F(ResultPictures, TheValuesAtThePlatesEndsSetTheScales) {
+    // Flanges 100 x 10, their centre lines 300 apart, and a web 290 x 10 between them: W = 0.1 m, H = 0.31 m.
+    computeThin(
+        {platePart({0, -0.15}, 0.1, 0.01, 0), platePart({}, 0.29, 0.01, 90), platePart({0, 0.15}, 0.1, 0.01, 0)});
+    const std::vector<Picture> pictures = draw(Sxva_du);
+    ASSERT_THAT(pictures, SizeIs(3));
+    const Copy& ofY = pictures[0].copies.at(0);
+    const double flange = ofY.extent(plateStroke).width(); // 0.1 m
+    EXPECT_NEAR((ofY.extent(ordinateStroke).y2 - ofY.extent(plateStroke).y2) / flange, 0.2, 1e-3) << "W/5 for b/2";
+
+    // Sy is t b 0.15 at the ends of the web and grows by t h²/8 to its middle; the ends get W/4.
+    const double atEnd = 0.01 * 0.1 * 0.15;
+    const double inMiddle = atEnd + 0.01 * 0.29 * 0.29 / 8;
+    const Copy& ofSy = pictures[1].copies.at(1);
+    double middle = 0;
+    for (const PlotLine& line : ofSy.linesOf(ordinateStroke))
+        for (const PlotPoint end : {line.from, line.to})
+            if (std::abs(end.y - ofSy.centroid.y) < 0.5 * flange)
+                middle = std::max(middle, std::abs(end.x - ofSy.centroid.x));
+    EXPECT_NEAR(middle / flange, 0.25 * inMiddle / atEnd, 2e-3);
+    EXPECT_NEAR(ofSy.measure(middle), inMiddle * 1e6, 0.5) << "cm³";
+}
+
+TEST_F(ResultPictures, AStaticMomentThatVanishesAtEveryEndTakesItsScaleFromTheSection) {
+    // Along a plate on the z axis Sz is 0: the scale is that of H² W / 25, and the bar shows half of it.
+    computeThin({platePart({}, 0.2, 0.01, 90)});
+    const Copy upright = draw(Sxva_du).at(0).copies.at(1);
+    const double perMetre = upright.extent(plateStroke).height() / 0.2;
+    EXPECT_DOUBLE_EQ(upright.barValue, 8) << "cm³";
+    EXPECT_NEAR(upright.barLength / perMetre, 0.01 / 8, 1e-5);
+    EXPECT_NEAR(upright.extent(ordinateStroke).width(), 0, closeEnough);
+
+    // Across a level plate Sz is 0 at both ends but t b²/8 in the middle: at that scale it would leave the picture, so
+    // the greatest value gets W/4. Of its seven strips, those nearest the middle end at 3/7 and 4/7.
+    computeThin({platePart({}, 0.2, 0.01, 0)});
+    const Copy level = draw(Sxva_du).at(0).copies.at(1);
+    const double height = level.extent(ordinateStroke).height();
+    EXPECT_NEAR(height / level.extent(plateStroke).width(), 0.25, 2e-3);
+    EXPECT_NEAR(level.measure(height), 50.0 * 48 / 49, 0.1) << "cm³";
+}
+
 TEST_F(ResultPictures, OrdinatesStandAtRightAnglesOnASlantingPlate) {
+    // In cm and cm³: b/2 cos 45°, and t b² cos 45° / 8 in the middle.
+    const double greatest[] = {10 * std::sqrt(0.5), 50 * std::sqrt(0.5)};
     for (const double angle : {45, 135}) {
         computeThin({platePart({}, 0.2, 0.01, angle)});
         const Picture picture = draw(Sxva_du).at(0);
-        for (const Copy& copy : picture.copies) {
+        for (int side = 0; side < 2; ++side) {
+            const Copy& copy = picture.copies.at(side);
             const PlotPoint normal = rotated(PlotPoint{0, 1}, -toRadians(angle));
             double farthest = 0;
             for (const PlotLine& line : copy.linesOf(ordinateStroke)) {
                 const PlotPoint tip = line.to - copy.centroid;
                 farthest = std::max(farthest, std::abs(tip.x * normal.x + tip.y * normal.y));
             }
-            EXPECT_GT(farthest, copy.barLength) << angle;
+            EXPECT_NEAR(copy.measure(farthest), greatest[side], 0.02 * greatest[side]) << angle;
         }
     }
 }

@@ -330,6 +330,28 @@ TEST_F(ResultPictures, TheGridsOfARectangleShowItsParabolas) {
     EXPECT_THAT(print.lines(), Contains(HasSubstr("Hauptspannungen")));
 }
 
+TEST_F(ResultPictures, AGridRunsOnPastAPointThatIsNotOnIt) {
+    computeSolid({beam}, {"0 0 100 0 0 0 0 0"}, 0.061);
+    const auto gridLines = [&] {
+        std::vector<std::pair<PlotPoint, PlotPoint>> ends;
+        for (const PlotLine& line : draw(Sxva_diz).at(0).copies.at(0).linesOf(ordinateStroke))
+            ends.emplace_back(line.from, line.to);
+        return ends;
+    };
+    const auto whole = gridLines();
+    ASSERT_THAT(whole, SizeIs(6 * 11 + 7 * 10));
+
+    // A user's stress point in the middle of the first column.
+    compute::StressResults& stresses = *results.stresses;
+    const auto first =
+        std::ranges::find(stresses.cases.front(), compute::PointState::Inner, &compute::PointStresses::state);
+    const auto at = static_cast<std::ptrdiff_t>(first - stresses.cases.front().begin()) + 5;
+    stresses.points.insert(stresses.points.begin() + at, {.part = 0, .at = {0.1, 0.2}});
+    for (std::vector<compute::PointStresses>& stressCase : stresses.cases)
+        stressCase.insert(stressCase.begin() + at, {.state = compute::PointState::User});
+    EXPECT_TRUE(gridLines() == whole);
+}
+
 TEST_F(ResultPictures, TheOutlineLiesOnTheGridOfAReinforcedSection) {
     computeSolid({beam, test::rectanglePart({0.05F, 0.445F}, 0.2F, 0.01F, Material::Reinforcement)},
                  {"0 0 100 50 0 0 0 0"});

@@ -5,8 +5,6 @@
 #include "programs/results/pictures/point_grid.h"
 #include "programs/results/pictures/stress_pictures.h"
 
-#include <utility>
-
 namespace vx {
 namespace {
 
@@ -103,13 +101,8 @@ public:
         const StressScale scale = scaleOf(stresses, value);
         const auto tip = [&](std::size_t i) { return points_[i].at + scale.ordinate(stresses[i].*value); };
         Diagram diagram{.bar = scale.bar()};
-        int part = -1;
-        for (const auto [from, to] : grid) {
+        for (const auto [from, to] : grid)
             diagram.lines.push_back({gridStroke, {points_[from].at, points_[to].at}});
-            // The small net of a steel bar floats far from it; one ordinate shows where it belongs.
-            if (std::exchange(part, points_[from].part) != points_[from].part)
-                diagram.lines.push_back({gridStroke, {points_[from].at, tip(from)}});
-        }
         for (const auto [from, to] : grid)
             diagram.lines.push_back({tipStroke, {tip(from), tip(to)}});
         return diagram;

@@ -31,6 +31,7 @@ constexpr double closeEnough = 0.01; // plot units
 struct Copy {
     std::vector<PlotLine> lines; ///< above the scale bar
     PlotPoint centroid;
+    PlotPoint barStart;
     double barLength = 0;
     double barValue = 0;
 
@@ -68,6 +69,7 @@ private:
             picture.copies.push_back({std::exchange(lines_, {}), centroid});
         } else if (label.text.find('E') != std::string::npos) {
             const PlotPoint run = lines_.at(0).to - lines_.at(0).from;
+            picture.copies.back().barStart = lines_.at(0).from;
             picture.copies.back().barLength = std::hypot(run.x, run.y);
             picture.copies.back().barValue = parseReal(label.text).value();
             lines_.clear();
@@ -293,6 +295,33 @@ TEST_F(ResultPictures, APlatesStressesRunAroundItsFacesAndEnds) {
     };
     EXPECT_NEAR(greatest(picture.copies[0]), 30, 0.1) << "1.5 V/A";
     EXPECT_NEAR(greatest(picture.copies[1]), 30 * std::sqrt(3), 0.2);
+}
+
+TEST_F(ResultPictures, TheCopiesAndTheirBarsStandWhereTheLayoutPlansThem) {
+    // The box of a plate 0.2 m long on the z axis: 0.08 m wide, 0.28 m high, and twice as wide for two copies.
+    computeThin({platePart({}, 0.2, 0.01, 90)}, {"0 0 40 0 0 0 0 0"});
+    const double width = 0.16;
+    const double height = 0.28;
+    for (const Routine routine : {Sxva_unz, Sxva_usz}) {
+        const Picture picture = draw(routine).at(0);
+        const Copy& left = picture.copies.at(0);
+        const double perMetre = left.extent(plateStroke).height() / 0.2;
+        for (int side = 0; side < static_cast<int>(picture.copies.size()); ++side) {
+            const Copy& copy = picture.copies[side];
+            // From (ymin - 0.08 W, zmin + 0.04 (zmax - zmin)) and 0.7 W further right, the centroids 0.7 W apart.
+            const PlotPoint start{-0.04 - 0.08 * width + 0.7 * width * side, -height / 2 + 0.04 * height};
+            EXPECT_NEAR(copy.centroid.x - left.centroid.x, 0.7 * width * side * perMetre, closeEnough);
+            EXPECT_NEAR(copy.barStart.x - left.centroid.x, (start.x + 0.1 * width) * perMetre, closeEnough);
+            EXPECT_NEAR(copy.barStart.y - left.centroid.y, start.y * perMetre, closeEnough);
+        }
+    }
+}
+
+TEST_F(ResultPictures, ABarThatWouldCrossADimensionStandsBelowTheDrawing) {
+    computeSolid({beam}, {"1500 0 0 0 0 0 0 0", "-300 0 0 0 0 0 0 0"});
+    const Picture picture = draw(Sxva_inz).at(0);
+    for (const Copy& copy : picture.copies)
+        EXPECT_LT(copy.barStart.y, extentOf(copy.lines).y1);
 }
 
 TEST_F(ResultPictures, TensionPointsDownToTheRightAtTheStatedScale) {

@@ -6,6 +6,7 @@
 #include "programs/results/pictures/diagram.h"
 #include "programs/results/pictures/pictures.h"
 
+#include <array>
 #include <optional>
 
 namespace vx {
@@ -17,16 +18,20 @@ struct PictureSize {
     int keptRows; ///< kept on one page, with the heading
 };
 
-/// Where the diagrams are planned, in section coordinates. The frame gives them more room when they need it.
+/// Where the diagrams are planned, in section coordinates. Where they, their dimensions and their scale bars would
+/// overlap there, the frame moves the right copy and the bars out of each other's way.
 struct PictureLayout {
     Box window;
     double leftCentre = 0; ///< y of each copy's centroid
     double rightCentre = 0;
     double descent = 0; ///< the share of the free height below the window by which the drawing is lowered
+    /// Where the scale bar of each copy starts. Without them the bars stand below the lowest drawing.
+    std::optional<std::array<Point, 2>> barStarts;
 };
 
-/// The usual layout: a window twice as wide as `box`, the room of one copy.
-PictureLayout twoCopies(Box box);
+/// The usual layout: a window twice as wide as `box`, the room of one copy, and the bars near its lower edge, raised by
+/// `barLevel` of its height.
+PictureLayout twoCopies(Box box, double barLevel);
 
 /// A solid section that is drawn, with its dimensions, over each diagram.
 struct SectionOverlay {

@@ -4,6 +4,9 @@
 #include "programs/results/pictures/picture_frame.h"
 #include "section/thinwall/listing.h"
 
+#include <array>
+#include <limits>
+
 namespace vx {
 namespace {
 
@@ -19,20 +22,24 @@ constexpr int actionLine = 10;
 constexpr int firstDetailLine = 11;
 constexpr int notComputedLine = 14;
 
+/// A greatest value below this gives its diagram no scale.
+constexpr double negligibleValue = 1e-20;
+
 /// A quantity that is linear along each plate, and its static moment.
 struct Quantity {
     double resultPlate::*atStart;
     double resultPlate::*atEnd;
     double resultPlate::*momentAtStart;
+    double resultPlate::*momentAtEnd;
     double sign; ///< -1 for z, whose diagram shows the height above the centroid
     int power;   ///< of a length, in its unit
     std::size_t headingLength;
 };
 
 constexpr Quantity quantities[] = {
-    {&resultPlate::y0, &resultPlate::y1, &resultPlate::sz0, 1, 1, 50},
-    {&resultPlate::z0, &resultPlate::z1, &resultPlate::sy0, -1, 1, 50},
-    {&resultPlate::omega0, &resultPlate::omega1, &resultPlate::somega0, 1, 2, 59},
+    {&resultPlate::y0, &resultPlate::y1, &resultPlate::sz0, &resultPlate::sz1, 1, 1, 50},
+    {&resultPlate::z0, &resultPlate::z1, &resultPlate::sy0, &resultPlate::sy1, -1, 1, 50},
+    {&resultPlate::omega0, &resultPlate::omega1, &resultPlate::somega0, &resultPlate::somega1, 1, 2, 59},
 };
 constexpr const Quantity& warping = quantities[2];
 
@@ -59,6 +66,10 @@ Point rightOfFlow(const resultPlate& plate) {
     return plate.direction == 0 ? rightHandSide(plate) : -rightHandSide(plate);
 }
 
+Point pointAt(const resultPlate& plate, double share) {
+    return startOf(plate) + (endOf(plate) - startOf(plate)) * share;
+}
+
 double valueAt(const Quantity& quantity, const resultPlate& plate, double share) {
     return std::lerp(plate.*quantity.atStart, plate.*quantity.atEnd, share);
 }
@@ -68,18 +79,30 @@ double momentAt(const Quantity& quantity, const resultPlate& plate, double share
     return plate.*quantity.momentAtStart + (plate.direction == 0 ? gain : -gain);
 }
 
+/// The window as the page shows it: widened about its centre to the shape of the page.
+Box shownWindow(const Box& window) {
+    constexpr double pageShape = plotPageWidth / plotPageHeight;
+    Point size{window.width(), window.height()};
+    if (size.y < pageShape * size.z)
+        size.y = pageShape * size.z;
+    else
+        size.z = size.y / pageShape;
+    return {window.centre() - size / 2, window.centre() + size / 2};
+}
+
 /// Makes the diagrams of one section.
 class PlateDiagrams {
 public:
     explicit PlateDiagrams(const kernel::SectionResult& section)
-        : plates_(centredPlates(section)), extent_{{section.Ymin, section.Zmin}, {section.Ymax, section.Zmax}},
-          size_(std::max(extent_.width(), extent_.height() / 2)) {
-        const double farthest = greatestAtEnds(quantities[0]);
-        stripWidth_ = std::max(farthest, size_ / 4) / 3;
+        : plates_(centredPlates(section)), extent_{{section.Ymin, section.Zmin}, {section.Ymax, section.Zmax}} {
+        // A third of the farthest y, and no less than a twelfth of the width or of half the height.
+        const double farthest = greatestAtEnds(&resultPlate::y0, &resultPlate::y1);
+        stripWidth_ = std::max(farthest, std::max(extent_.width(), extent_.height() / 2) / 4) / 3;
     }
 
-    /// The length that the ordinates are measured by: the width, unless the section is very slender.
-    double size() const { return size_; }
+    /// Of the extreme fibres.
+    double width() const { return extent_.width(); }
+    double height() const { return extent_.height(); }
 
     PictureLayout layout() const {
         const double width = extent_.width();
@@ -91,10 +114,19 @@ public:
                 .descent = upright ? 1 : 0.5};
     }
 
-    double greatestAtEnds(const Quantity& quantity) const {
+    /// The room of each copy, from its centroid: its side of the picture, up to halfway to the other copy.
+    std::array<Box, 2> frames() const {
+        const PictureLayout planned = layout();
+        const Box shown = shownWindow(planned.window);
+        const double between = (extent_.min.y + extent_.max.y + planned.rightCentre) / 2;
+        return {Box{shown.min, {between, shown.max.z}},
+                Box{{between - planned.rightCentre, shown.min.z}, {shown.max.y - planned.rightCentre, shown.max.z}}};
+    }
+
+    double greatestAtEnds(double resultPlate::*atStart, double resultPlate::*atEnd) const {
         double greatest = 0;
         for (const resultPlate& plate : plates_)
-            greatest = std::max({greatest, std::abs(plate.*quantity.atStart), std::abs(plate.*quantity.atEnd)});
+            greatest = std::max({greatest, std::abs(plate.*atStart), std::abs(plate.*atEnd)});
         return greatest;
     }
 
@@ -105,25 +137,46 @@ public:
         return diagram;
     }
 
-    /// Bands of strips whose greatest ordinate is `reach` long. `factor` turns a value into the heading's unit.
-    Diagram strips(const Course& course, double reach, double factor) const {
-        double greatest = 0;
-        forEachStrip([&](const resultPlate& plate, double from, double to) {
-            greatest = std::max({greatest, std::abs(course.value(plate, from)), std::abs(course.value(plate, to))});
+    /// Bands of strips whose greatest ordinate at a plate's end, that of the value `greatest`, is `reach` long. Where
+    /// that would carry them out of `frame`, the greatest value anywhere along the plates gets that reach instead, and
+    /// less if they need it. `factor` turns a value into the heading's unit.
+    Diagram strips(const Course& course, double reach, double greatest, double factor, const Box& frame) const {
+        const auto scaleFor = [&](double value) { return value < negligibleValue ? 0 : reach / value; };
+        double scale = scaleFor(greatest);
+        double fitting = std::numeric_limits<double>::infinity();
+        double greatestAnywhere = 0;
+        forEachStripEnd(course, [&](Point base, Point ordinate, double value) {
+            fitting = std::min(fitting, roomFor(base, ordinate, frame));
+            greatestAnywhere = std::max(greatestAnywhere, std::abs(value));
         });
-        const double scale = greatest > 0 ? reach / greatest : 0;
+        if (scale > fitting) {
+            greatest = greatestAnywhere;
+            scale = std::min(scaleFor(greatest), fitting);
+        }
         const double barValue = Sxva_leadDigit(greatest / 2);
         Diagram diagram{.bar = ScaleBar{{barValue * scale, 0}, barValue * factor}};
         forEachStrip([&](const resultPlate& plate, double from, double to) {
-            const auto at = [&](double share) { return startOf(plate) + (endOf(plate) - startOf(plate)) * share; };
             const Point perValue = course.side(plate) * scale;
-            diagram.addBand(at(from), at(to), perValue * course.value(plate, from), perValue * course.value(plate, to));
+            diagram.addBand(pointAt(plate, from), pointAt(plate, to), perValue * course.value(plate, from),
+                            perValue * course.value(plate, to));
         });
         std::ranges::move(platesAlone().lines, std::back_inserter(diagram.lines));
         return diagram;
     }
 
 private:
+    /// The greatest scale at which the ordinate `perScale` from `base` ends inside `frame`.
+    static double roomFor(Point base, Point perScale, const Box& frame) {
+        double room = std::numeric_limits<double>::infinity();
+        for (const auto axis : {&Point::y, &Point::z}) {
+            if (perScale.*axis > 0)
+                room = std::min(room, (frame.max.*axis - base.*axis) / perScale.*axis);
+            else if (perScale.*axis < 0)
+                room = std::min(room, (frame.min.*axis - base.*axis) / perScale.*axis);
+        }
+        return std::max(room, 0.0);
+    }
+
     /// Calls `visit` with every plate that has material, and the shares of its length between which a strip lies.
     void forEachStrip(const std::function<void(const resultPlate&, double, double)>& visit) const {
         constexpr double mostStrips = 50;
@@ -136,25 +189,44 @@ private:
         }
     }
 
+    /// Calls `visit` with the base of every ordinate, the ordinate of a unit scale, and its value.
+    void forEachStripEnd(const Course& course, const std::function<void(Point, Point, double)>& visit) const {
+        forEachStrip([&](const resultPlate& plate, double from, double to) {
+            for (const double share : {from, to}) {
+                const double value = course.value(plate, share);
+                visit(pointAt(plate, share), course.side(plate) * value, value);
+            }
+        });
+    }
+
     Plates plates_;
     Box extent_;
-    double size_;
     double stripWidth_;
 };
 
-/// The diagrams of a quantity and of its static moment.
+/// The diagrams of a quantity and of its static moment. The values at the plates' ends set the scales: the greatest
+/// coordinate gets a fifth of the section's width, the greatest static moment a quarter.
 std::vector<Diagram> diagramsOf(const PlateDiagrams& diagrams, const Quantity& quantity, LengthUnit unit) {
+    const bool warps = &quantity == &warping;
     // Across a single plate, what is left of a coordinate is rounding.
-    const double weight = &quantity == &warping || diagrams.greatestAtEnds(quantity) >= realTolerance ? 1 : 0;
+    const double weight = warps || diagrams.greatestAtEnds(quantity.atStart, quantity.atEnd) >= realTolerance ? 1 : 0;
     const auto value = [&](const resultPlate& plate, double share) {
         return weight * quantity.sign * valueAt(quantity, plate, share);
     };
     const auto moment = [&](const resultPlate& plate, double share) {
         return weight * momentAt(quantity, plate, share);
     };
+    const double greatestValue = weight * diagrams.greatestAtEnds(quantity.atStart, quantity.atEnd);
+    double greatestMoment = weight * diagrams.greatestAtEnds(quantity.momentAtStart, quantity.momentAtEnd);
+    if (!warps && greatestMoment < negligibleValue)
+        greatestMoment = diagrams.height() * diagrams.height() * diagrams.width() / 25;
+
     const double factor = lengthFactor(unit);
-    return {diagrams.strips({value, lowerSide}, diagrams.size() / 5, std::pow(factor, quantity.power)),
-            diagrams.strips({moment, rightOfFlow}, diagrams.size() / 4, std::pow(factor, quantity.power + 2))};
+    const auto [left, right] = diagrams.frames();
+    return {diagrams.strips({value, lowerSide}, diagrams.width() / 5, greatestValue, std::pow(factor, quantity.power),
+                            left),
+            diagrams.strips({moment, rightOfFlow}, diagrams.width() / 4, greatestMoment,
+                            std::pow(factor, quantity.power + 2), right)};
 }
 
 } // namespace
@@ -169,7 +241,7 @@ void Sxva_du(const PictureOutput& output, const SectionInput& input, const compu
     resultPicture picture{.headingKind = HeadingKind::Record, .size = pictureSize, .layout = diagrams.layout()};
 
     for (int index = 0; const Quantity& quantity : quantities) {
-        if (&quantity == &warping && diagrams.greatestAtEnds(warping) == 0)
+        if (&quantity == &warping && diagrams.greatestAtEnds(warping.atStart, warping.atEnd) == 0)
             break;
         showProgress(output, mask, actionLine, firstDetailLine + index);
         picture.heading = mask.msktxt(3 * index++ + static_cast<int>(unit)).substr(0, quantity.headingLength);

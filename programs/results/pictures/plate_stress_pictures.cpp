@@ -24,7 +24,7 @@ class StressDiagrams {
 public:
     explicit StressDiagrams(const compute::sectionResults& results)
         : points_(results.stresses->points), shift_(shiftToCentroid(*results.thin)),
-          box_(Sxva_plateBox(centredPlates(*results.thin))), layout_(twoCopies(box_)) {}
+          box_(Sxva_plateBox(centredPlates(*results.thin))), layout_(twoCopies(box_, stressBarLevel)) {}
 
     resultPicture emptyPicture() const { return {.size = pictureSize, .layout = layout_}; }
 

@@ -29,12 +29,12 @@ std::vector<Outline> voidsOf(const SolidSection& section, int index) {
     return voids;
 }
 
-/// One part's grid: the points from `first` up to `end`, column by column.
-void addGrid(std::vector<GridSegment>& segments, const compute::StressResults& stresses, std::size_t first,
-             std::size_t end, const std::vector<Outline>& voids, Point centroid) {
+/// One part's grid: the stress points `run`, column by column.
+void addGrid(std::vector<GridSegment>& segments, const compute::StressResults& stresses,
+             const std::vector<std::size_t>& run, const std::vector<Outline>& voids, Point centroid) {
     const auto& points = stresses.points;
     std::vector<bool> onMaterial;
-    for (std::size_t i = first; i < end; ++i) {
+    for (const std::size_t i : run) {
         const auto holdsPoint = [&](const Outline& outline) {
             return Lkpoin_pointInPolygon(outline, points[i].at + centroid) == PointPosition::Inside;
         };
@@ -42,17 +42,17 @@ void addGrid(std::vector<GridSegment>& segments, const compute::StressResults& s
                              std::ranges::none_of(voids, holdsPoint));
     }
     std::size_t rows = 1;
-    while (first + rows < end && std::abs(points[first + rows].at.y - points[first].at.y) < realTolerance)
+    while (rows < run.size() && std::abs(points[run[rows]].at.y - points[run.front()].at.y) < realTolerance)
         ++rows;
 
     const auto join = [&](std::size_t from, std::size_t to) {
-        if (to < onMaterial.size() && onMaterial[from] && onMaterial[to])
-            segments.push_back({first + from, first + to});
+        if (to < run.size() && onMaterial[from] && onMaterial[to])
+            segments.push_back({run[from], run[to]});
     };
-    for (std::size_t i = 0; i < onMaterial.size(); ++i) {
-        join(i, i + rows);
-        if ((i + 1) % rows != 0)
-            join(i, i + 1);
+    for (std::size_t k = 0; k < run.size(); ++k) {
+        join(k, k + rows);
+        if ((k + 1) % rows != 0)
+            join(k, k + 1);
     }
 }
 
@@ -62,15 +62,21 @@ std::vector<GridSegment> gridSegments(const compute::StressResults& stresses, co
                                       Point centroid) {
     const auto& points = stresses.points;
     std::vector<GridSegment> segments;
-    for (std::size_t first = 0; first < points.size();) {
-        const int part = points[first].part;
-        std::size_t end = first;
-        while (end < points.size() && points[end].part == part && isGridPoint(stresses.cases.front()[end].state))
-            ++end;
-        if (end > first)
-            addGrid(segments, stresses, first, end, voidsOf(section, part), centroid);
-        first = std::max(end, first + 1);
+    // A part's grid points follow each other; other points between them are not on the grid.
+    std::vector<std::size_t> run;
+    const auto addRun = [&] {
+        if (!run.empty())
+            addGrid(segments, stresses, run, voidsOf(section, points[run.front()].part), centroid);
+        run.clear();
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!isGridPoint(stresses.cases.front()[i].state))
+            continue;
+        if (!run.empty() && points[i].part != points[run.front()].part)
+            addRun();
+        run.push_back(i);
     }
+    addRun();
     return segments;
 }
 

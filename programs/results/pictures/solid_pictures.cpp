@@ -5,8 +5,6 @@
 #include "programs/results/pictures/point_grid.h"
 #include "programs/results/pictures/stress_pictures.h"
 
-#include <utility>
-
 namespace vx {
 namespace {
 
@@ -19,6 +17,8 @@ constexpr PictureSize stressPictureSize{4, 20, 23};
 
 /// The room around a section, as a share of its size.
 constexpr double marginShare = 0.2;
+/// How far above the lower edge of the window the bars of the static moments start, as a share of its height.
+constexpr double momentBarLevel = 0.01;
 
 /// The stress points are measured from the centroid of the ideal section.
 SectionOverlay overlayOf(const SectionInput& input, const compute::sectionResults& results) {
@@ -72,7 +72,7 @@ public:
         : overlay_(overlay), points_(stresses.points), section_(overlay.extent()) {
         const Point margin{marginShare * std::max(section_.width(), section_.height()),
                            marginShare * section_.height()};
-        layout_ = twoCopies({section_.min - margin, section_.max + margin});
+        layout_ = twoCopies({section_.min - margin, section_.max + margin}, stressBarLevel);
     }
 
     resultPicture emptyPicture() const { return {.size = stressPictureSize, .layout = layout_, .overlay = overlay_}; }
@@ -103,13 +103,8 @@ public:
         const StressScale scale = scaleOf(stresses, value);
         const auto tip = [&](std::size_t i) { return points_[i].at + scale.ordinate(stresses[i].*value); };
         Diagram diagram{.bar = scale.bar()};
-        int part = -1;
-        for (const auto [from, to] : grid) {
+        for (const auto [from, to] : grid)
             diagram.lines.push_back({gridStroke, {points_[from].at, points_[to].at}});
-            // The small net of a steel bar floats far from it; one ordinate shows where it belongs.
-            if (std::exchange(part, points_[from].part) != points_[from].part)
-                diagram.lines.push_back({gridStroke, {points_[from].at, tip(from)}});
-        }
         for (const auto [from, to] : grid)
             diagram.lines.push_back({tipStroke, {tip(from), tip(to)}});
         return diagram;
@@ -158,7 +153,7 @@ void Sxva_diz(const PictureOutput& output, const SectionInput& input, const comp
     const Box box = withMargin(overlay.extent());
     resultPicture picture{.heading = mask.msktxt(static_cast<int>(overlay.unit)),
                           .size = momentPictureSize,
-                          .layout = twoCopies(box),
+                          .layout = twoCopies(box, momentBarLevel),
                           .overlay = overlay};
     for (const MomentKind kind : {MomentKind{&stressPoint::Sy, {slant, 0}}, MomentKind{&stressPoint::Sz, {0, -slant}}})
         picture.diagrams.push_back(displacedGrid(*results.stresses, grid, kind, box, overlay.unit));

@@ -8,6 +8,9 @@ namespace vx {
 /// The stresses of one load case, point by point.
 using CaseStresses = std::vector<compute::PointStresses>;
 
+/// How far above the lower edge of a stress picture's window its scale bars start, as a share of its height.
+constexpr double stressBarLevel = 0.04;
+
 /// Which stress a diagram shows.
 using StressValue = double compute::PointStresses::*;
 

@@ -31,6 +31,7 @@ constexpr double closeEnough = 0.01; // plot units
 struct Copy {
     std::vector<PlotLine> lines; ///< above the scale bar
     PlotPoint centroid;
+    PlotPoint barStart;
     double barLength = 0;
     double barValue = 0;
 
@@ -68,6 +69,7 @@ private:
             picture.copies.push_back({std::exchange(lines_, {}), centroid});
         } else if (label.text.find('E') != std::string::npos) {
             const PlotPoint run = lines_.at(0).to - lines_.at(0).from;
+            picture.copies.back().barStart = lines_.at(0).from;
             picture.copies.back().barLength = std::hypot(run.x, run.y);
             picture.copies.back().barValue = parseReal(label.text).value();
             lines_.clear();
@@ -192,18 +194,62 @@ TEST_F(ResultPictures, TheScaleBarsMeasureAnISectionInEveryUnit) {
     }
 }
 
+TEST_F(ResultPictures, TheValuesAtThePlatesEndsSetTheScales) {
+    // Flanges 100 x 10, their centre lines 300 apart, and a web 290 x 10 between them: W = 0.1 m, H = 0.31 m.
+    computeThin(
+        {platePart({0, -0.15}, 0.1, 0.01, 0), platePart({}, 0.29, 0.01, 90), platePart({0, 0.15}, 0.1, 0.01, 0)});
+    const std::vector<Picture> pictures = draw(Sxva_du);
+    ASSERT_THAT(pictures, SizeIs(3));
+    const Copy& ofY = pictures[0].copies.at(0);
+    const double flange = ofY.extent(plateStroke).width(); // 0.1 m
+    EXPECT_NEAR((ofY.extent(ordinateStroke).y2 - ofY.extent(plateStroke).y2) / flange, 0.2, 1e-3) << "W/5 for b/2";
+
+    // Sy is t b 0.15 at the ends of the web and grows by t h²/8 to its middle; the ends get W/4.
+    const double atEnd = 0.01 * 0.1 * 0.15;
+    const double inMiddle = atEnd + 0.01 * 0.29 * 0.29 / 8;
+    const Copy& ofSy = pictures[1].copies.at(1);
+    double middle = 0;
+    for (const PlotLine& line : ofSy.linesOf(ordinateStroke))
+        for (const PlotPoint end : {line.from, line.to})
+            if (std::abs(end.y - ofSy.centroid.y) < 0.5 * flange)
+                middle = std::max(middle, std::abs(end.x - ofSy.centroid.x));
+    EXPECT_NEAR(middle / flange, 0.25 * inMiddle / atEnd, 2e-3);
+    EXPECT_NEAR(ofSy.measure(middle), inMiddle * 1e6, 0.5) << "cm³";
+}
+
+TEST_F(ResultPictures, AStaticMomentThatVanishesAtEveryEndTakesItsScaleFromTheSection) {
+    // Along a plate on the z axis Sz is 0: the scale is that of H² W / 25, and the bar shows half of it.
+    computeThin({platePart({}, 0.2, 0.01, 90)});
+    const Copy upright = draw(Sxva_du).at(0).copies.at(1);
+    const double perMetre = upright.extent(plateStroke).height() / 0.2;
+    EXPECT_DOUBLE_EQ(upright.barValue, 8) << "cm³";
+    EXPECT_NEAR(upright.barLength / perMetre, 0.01 / 8, 1e-5);
+    EXPECT_NEAR(upright.extent(ordinateStroke).width(), 0, closeEnough);
+
+    // Across a level plate Sz is 0 at both ends but t b²/8 in the middle: at that scale it would leave the picture, so
+    // the greatest value gets W/4. Of its seven strips, those nearest the middle end at 3/7 and 4/7.
+    computeThin({platePart({}, 0.2, 0.01, 0)});
+    const Copy level = draw(Sxva_du).at(0).copies.at(1);
+    const double height = level.extent(ordinateStroke).height();
+    EXPECT_NEAR(height / level.extent(plateStroke).width(), 0.25, 2e-3);
+    EXPECT_NEAR(level.measure(height), 50.0 * 48 / 49, 0.1) << "cm³";
+}
+
 TEST_F(ResultPictures, OrdinatesStandAtRightAnglesOnASlantingPlate) {
+    // In cm and cm³: b/2 cos 45°, and t b² cos 45° / 8 in the middle.
+    const double greatest[] = {10 * std::sqrt(0.5), 50 * std::sqrt(0.5)};
     for (const double angle : {45, 135}) {
         computeThin({platePart({}, 0.2, 0.01, angle)});
         const Picture picture = draw(Sxva_du).at(0);
-        for (const Copy& copy : picture.copies) {
+        for (int side = 0; side < 2; ++side) {
+            const Copy& copy = picture.copies.at(side);
             const PlotPoint normal = rotated(PlotPoint{0, 1}, -toRadians(angle));
             double farthest = 0;
             for (const PlotLine& line : copy.linesOf(ordinateStroke)) {
                 const PlotPoint tip = line.to - copy.centroid;
                 farthest = std::max(farthest, std::abs(tip.x * normal.x + tip.y * normal.y));
             }
-            EXPECT_GT(farthest, copy.barLength) << angle;
+            EXPECT_NEAR(copy.measure(farthest), greatest[side], 0.02 * greatest[side]) << angle;
         }
     }
 }
@@ -251,6 +297,33 @@ TEST_F(ResultPictures, APlatesStressesRunAroundItsFacesAndEnds) {
     EXPECT_NEAR(greatest(picture.copies[1]), 30 * std::sqrt(3), 0.2);
 }
 
+TEST_F(ResultPictures, TheCopiesAndTheirBarsStandWhereTheLayoutPlansThem) {
+    // The box of a plate 0.2 m long on the z axis: 0.08 m wide, 0.28 m high, and twice as wide for two copies.
+    computeThin({platePart({}, 0.2, 0.01, 90)}, {"0 0 40 0 0 0 0 0"});
+    const double width = 0.16;
+    const double height = 0.28;
+    for (const Routine routine : {Sxva_unz, Sxva_usz}) {
+        const Picture picture = draw(routine).at(0);
+        const Copy& left = picture.copies.at(0);
+        const double perMetre = left.extent(plateStroke).height() / 0.2;
+        for (int side = 0; side < static_cast<int>(picture.copies.size()); ++side) {
+            const Copy& copy = picture.copies[side];
+            // From (ymin - 0.08 W, zmin + 0.04 (zmax - zmin)) and 0.7 W further right, the centroids 0.7 W apart.
+            const PlotPoint start{-0.04 - 0.08 * width + 0.7 * width * side, -height / 2 + 0.04 * height};
+            EXPECT_NEAR(copy.centroid.x - left.centroid.x, 0.7 * width * side * perMetre, closeEnough);
+            EXPECT_NEAR(copy.barStart.x - left.centroid.x, (start.x + 0.1 * width) * perMetre, closeEnough);
+            EXPECT_NEAR(copy.barStart.y - left.centroid.y, start.y * perMetre, closeEnough);
+        }
+    }
+}
+
+TEST_F(ResultPictures, ABarThatWouldCrossADimensionStandsBelowTheDrawing) {
+    computeSolid({beam}, {"1500 0 0 0 0 0 0 0", "-300 0 0 0 0 0 0 0"});
+    const Picture picture = draw(Sxva_inz).at(0);
+    for (const Copy& copy : picture.copies)
+        EXPECT_LT(copy.barStart.y, extentOf(copy.lines).y1);
+}
+
 TEST_F(ResultPictures, TensionPointsDownToTheRightAtTheStatedScale) {
     computeSolid({beam}, {"1500 0 0 0 0 0 0 0", "-300 0 0 0 0 0 0 0"});
     const Picture picture = draw(Sxva_inz).at(0);
@@ -279,11 +352,34 @@ TEST_F(ResultPictures, TheGridsOfARectangleShowItsParabolas) {
 
     const std::vector<Picture> shear = draw(Sxva_isz);
     ASSERT_THAT(shear, SizeIs(2));
+    EXPECT_THAT(shear[0].copies[0].linesOf(gridStroke), SizeIs(6 * 11 + 7 * 10)) << "the grid alone";
     EXPECT_NEAR(bulge(shear[0].copies[0], tipStroke), 0, closeEnough) << "no Vy";
     EXPECT_NEAR(shear[0].copies[1].measure(bulge(shear[0].copies[1], tipStroke) * std::sqrt(2)), 1, 0.01) << "1.5 V/A";
     EXPECT_GT(shear[1].copies[0].extent(tipStroke).x2, shear[1].copies[0].extent(outlineStroke).x2 + 1) << "tension";
     EXPECT_LT(shear[1].copies[1].extent(tipStroke).x1, shear[1].copies[1].extent(outlineStroke).x1 - 1);
     EXPECT_THAT(print.lines(), Contains(HasSubstr("Hauptspannungen")));
+}
+
+TEST_F(ResultPictures, AGridRunsOnPastAPointThatIsNotOnIt) {
+    computeSolid({beam}, {"0 0 100 0 0 0 0 0"}, 0.061);
+    const auto gridLines = [&] {
+        std::vector<std::pair<PlotPoint, PlotPoint>> ends;
+        for (const PlotLine& line : draw(Sxva_diz).at(0).copies.at(0).linesOf(ordinateStroke))
+            ends.emplace_back(line.from, line.to);
+        return ends;
+    };
+    const auto whole = gridLines();
+    ASSERT_THAT(whole, SizeIs(6 * 11 + 7 * 10));
+
+    // A user's stress point in the middle of the first column.
+    compute::StressResults& stresses = *results.stresses;
+    const auto first =
+        std::ranges::find(stresses.cases.front(), compute::PointState::Inner, &compute::PointStresses::state);
+    const auto at = static_cast<std::ptrdiff_t>(first - stresses.cases.front().begin()) + 5;
+    stresses.points.insert(stresses.points.begin() + at, {.part = 0, .at = {0.1, 0.2}});
+    for (std::vector<compute::PointStresses>& stressCase : stresses.cases)
+        stressCase.insert(stressCase.begin() + at, {.state = compute::PointState::User});
+    EXPECT_TRUE(gridLines() == whole);
 }
 
 TEST_F(ResultPictures, TheOutlineLiesOnTheGridOfAReinforcedSection) {

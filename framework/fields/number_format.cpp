@@ -25,6 +25,13 @@ double singlePrecision(double value) {
     return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : value;
 }
 
+/// The number that a field's text holds, before it is shown; see `read`.
+std::optional<double> typedNumber(std::string_view text) {
+    std::string number(text);
+    std::erase(number, ' ');
+    return number.empty() ? 0.0 : parseTypedNumber(number);
+}
+
 } // namespace
 
 NumberFormat::NumberFormat(std::string_view text) {
@@ -62,7 +69,7 @@ std::string NumberFormat::show(float value) const {
 }
 
 std::optional<float> NumberFormat::read(std::string_view text) const {
-    const auto typed = readRealField(text);
+    const auto typed = typedNumber(text);
     const auto shown = typed ? readRealField(write(singlePrecision(*typed))) : std::nullopt;
     if (!shown || std::abs(*shown) > std::numeric_limits<float>::max())
         return std::nullopt;
@@ -70,8 +77,7 @@ std::optional<float> NumberFormat::read(std::string_view text) const {
 }
 
 std::optional<std::string> NumberFormat::paste(std::string text) const {
-    std::ranges::replace(text, ',', '.');
-    const auto value = parseReal(text);
+    const auto value = parseTypedNumber(text);
     if (!value)
         return std::nullopt;
     return write(singlePrecision(*value));

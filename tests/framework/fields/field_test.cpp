@@ -41,6 +41,19 @@ TEST(NumberFormat, RefusesWhatDoesNotFit) {
         EXPECT_THROW(NumberFormat{format}, Error) << format;
 }
 
+TEST(NumberFormat, ReadsOnlyWhatIsWrittenAsANumber) {
+    // Without its letter, an exponent would turn a slip such as "1-2" into 0.01.
+    const struct {
+        const char* text;
+        std::optional<float> value;
+    } cases[] = {{"1-2", std::nullopt}, {"1+3", std::nullopt}, {"2-", std::nullopt},    {"1E-2", 0.01F},
+                 {"1,5", 1.5F},         {"-0.5D3", -500.0F},   {" 7 ", 7.0F},           {"", 0.0F},
+                 {"1e+3", 1000.0F},     {"-.5", -0.5F},        {"1,5,3", std::nullopt}, {"e3", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberFormat("F10.3").read(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(NumberFormat("F10.3").paste("1-2"), std::nullopt);
+}
+
 TEST_F(Field, NumberKeys) {
     const struct {
         const char* keys;
@@ -51,6 +64,8 @@ TEST_F(Field, NumberKeys) {
     } cases[] = {
         {"1,5{Enter}", Enter, 1.5F, "  1.50", 0},
         {"11{Enter}{Enter}", Enter, 3.5F, "  3.50", 1}, // beyond the maximum: restored
+        {"1-2{Enter}{Enter}", Enter, 3.5F, "  3.50", 1},
+        {"1e-2{Enter}", Enter, 0.01F, "  0.01", 0},
         {"7{Down}", Down, 3.5F, "  3.50", 0},
         {"7{Up}", Up, 3.5F, "  3.50", 0},
         {"7{PgDn}", PageDown, 3.5F, "  3.50", 0},

@@ -76,6 +76,18 @@ std::optional<float> NumberFormat::read(std::string_view text) const {
     return static_cast<float>(*shown);
 }
 
+std::string NumberFormat::refusal(std::string_view text) const {
+    if (!typedNumber(text))
+        return isInteger() ? "Ganze Zahl erwartet" : "Zahl erwartet, etwa 1,5 oder 2,5E-3";
+    constexpr int integerPlaces = 10; // see maxInteger
+    const int places = kind_ == Kind::Fixed ? width_ - decimals_ - 1 : std::min(width_, integerPlaces);
+    if (kind_ == Kind::Exponent || places < 1)
+        return "Die Zahl ist zu groß für dieses Feld";
+    const std::string count = places == 1 ? "1 Stelle" : std::to_string(places) + " Stellen";
+    return isInteger() ? "Ganze Zahl mit höchstens " + count + " erwartet"
+                       : "Zahl mit höchstens " + count + " vor dem Komma erwartet";
+}
+
 std::optional<std::string> NumberFormat::paste(std::string text) const {
     const auto value = parseTypedNumber(text);
     if (!value)

@@ -1,6 +1,7 @@
 // Single fields: what keys, clicks and the clipboard do to a number or a text.
 #include "base/code_page.h"
 #include "base/error.h"
+#include "base/text.h"
 #include "framework/fields/field.h"
 #include "framework/fields/number_format.h"
 #include "tests/support/console/console_test.h"
@@ -95,6 +96,55 @@ TEST_F(Field, NumberKeys) {
         EXPECT_EQ(user.text(5, 10, 6), c.shown);
         EXPECT_EQ(user.beeps() - beeps, c.beeps);
     }
+}
+
+TEST_F(Field, ARefusedValueIsExplainedUntilTheNextKey) {
+    const std::string statusLine = user.row(25);
+    number.format = "F6.1";
+    number.minimum = 0.1F;
+    number.maximum = 999.9F;
+    user.keys("1000{Enter}").mouse(window::MouseAction::Move, 3, 3).then([&] {
+        EXPECT_EQ(user.text(25, 14, 40), " Zahl zwischen 0,1 und 999,9 erwartet   ");
+    });
+    user.keys("5").then([&] { EXPECT_EQ(user.row(25), statusLine); }).keys("{Enter}");
+    EXPECT_EQ(Numein(console, number).value, 5);
+    EXPECT_EQ(user.beeps(), 1);
+}
+
+TEST_F(Field, ARefusalNamesTheRangeOrTheForm) {
+    constexpr float none = numberLimit;
+    const struct {
+        const char* format;
+        float minimum;
+        float maximum;
+        const char* keys;
+        std::string_view reason;
+    } cases[] = {
+        {"F6.2", 0, 10, "11", "Zahl zwischen 0 und 10 erwartet"},
+        {"F6.2", 0, none, "-1", "Zahl nicht kleiner als 0 erwartet"},
+        {"I3", -none, 99, "100", "Ganze Zahl nicht größer als 99 erwartet"},
+        {"F6.2", -none, none, "1-2", "Zahl erwartet, etwa 1,5 oder 2,5E-3"},
+        {"I3", -none, none, "1-2", "Ganze Zahl erwartet"},
+        {"I5", -none, none, "9e9", "Ganze Zahl mit höchstens 5 Stellen erwartet"},
+        {"f8.6", -none, none, "47.43", "Zahl mit höchstens 1 Stelle vor dem Komma erwartet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        user.keys(std::string(c.keys) + "{Enter}").then([&] { EXPECT_EQ(trim(user.text(25, 14, 56)), c.reason); });
+        user.keys("{Esc}");
+        Numein(console, {.cell = {5, 10}, .format = c.format, .minimum = c.minimum, .maximum = c.maximum});
+    }
+
+    const ChoiceList list{
+        .entries = {{.text = " IPE ", .code = "IPE", .value = 1}, {.text = " HEA ", .code = "HEA", .value = 2}},
+        .origin = {6, 10},
+        .width = 5,
+        .mustMatch = true};
+    user.keys("3{Enter}").then([&] { EXPECT_EQ(trim(user.text(25, 14, 56)), "Wert aus der Liste erwartet"); });
+    user.keys("{Esc}XY{Enter}").then([&] { EXPECT_EQ(trim(user.text(25, 14, 56)), "Eintrag aus der Liste erwartet"); });
+    user.keys("{Esc}");
+    Numein(console, {.cell = {5, 10}, .format = "I3", .list = list});
+    Alfein(console, {.cell = {5, 10}, .length = 3, .list = list});
 }
 
 TEST_F(Field, TextKeys) {

@@ -77,10 +77,12 @@ TEST_F(Field, NumberKeys) {
         {"1.237{Enter}", Enter, 1.24F, "  1.24", 0},
         {"x2{Enter}", Enter, 2, "  2.00", 1},
         {"1.00009{Enter}", Enter, 1, "  1.00", 1}, // a seventh character replaces the sixth
-        {"1.25{Backspace}6{Enter}", Enter, 1.26F, "  1.26", 0},
-        {"{Backspace*2}7{Enter}", Enter, 3.7F, "  3.70", 0},
-        {"9{Backspace*2}4{Enter}", Enter, 4, "  4.00", 1},
+        // The cursor stands on the last character, also behind it: Backspace deletes the one before.
+        {"{Backspace}{Enter}", Enter, 3, "  3.00", 0},
+        {"1.25{Backspace}6{Enter}", Enter, 1.6F, "  1.60", 0},
+        {"9{Backspace}{Enter}", Enter, 9, "  9.00", 0},
         {"12.5{Left*2}{Backspace}{Enter}", Enter, 2.5F, "  2.50", 0},
+        {"{Home}{Backspace}{Enter}", Enter, 3.5F, "  3.50", 1},
         {"{Left}7{Enter}", Enter, 3.7F, "  3.70", 0},
         {"{Left*2} {Enter}", Enter, 3, "  3.00", 0},
         {"{Right}", Down, 3.5F, "  3.50", 0},

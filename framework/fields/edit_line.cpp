@@ -59,7 +59,7 @@ bool EditLine::Lmmocu(int direction) {
 }
 
 void EditLine::behindText() {
-    moveTo(std::min(Lmstrl(text_), length() - 1));
+    moveTo(std::min(static_cast<int>(trimRight(text_).size()), length() - 1)); // a blank text: its first cell
 }
 
 void EditLine::assign(std::string_view text) {

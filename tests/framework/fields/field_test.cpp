@@ -2,6 +2,7 @@
 #include "base/code_page.h"
 #include "base/error.h"
 #include "base/text.h"
+#include "framework/fields/edit_line.h"
 #include "framework/fields/field.h"
 #include "framework/fields/number_format.h"
 #include "tests/support/console/console_test.h"
@@ -53,6 +54,14 @@ TEST(NumberFormat, ReadsOnlyWhatIsWrittenAsANumber) {
     for (const auto& c : cases)
         EXPECT_EQ(NumberFormat("F10.3").read(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(NumberFormat("F10.3").paste("1-2"), std::nullopt);
+}
+
+TEST(EditLine, CtrlRightGoesBehindTheText) {
+    for (const auto& [text, cursor] : {std::pair{"ab  ", 2}, {"    ", 0}, {"abcd", 3}}) {
+        EditLine line(text, false);
+        line.behindText();
+        EXPECT_EQ(line.cursor(), cursor) << '"' << text << '"';
+    }
 }
 
 TEST_F(Field, NumberKeys) {

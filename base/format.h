@@ -91,6 +91,10 @@ std::optional<int> parseInteger(std::string_view text);
 /// As `parseInteger`: "1.5", "-.5", "24.", "1e3", "1D-3", "1.5+3". The result is always finite.
 std::optional<double> parseReal(std::string_view text);
 
+/// A number as a person writes it, between blanks: a sign, digits with one decimal point or comma, and an exponent
+/// only after E or D ("1,5", "-0.5D3"). Unlike `parseReal`, "1-2" is no number: a slip must not read as 0.01.
+std::optional<double> parseTypedNumber(std::string_view text);
+
 /// Free format: the first `count` numbers of `line`, between blanks or commas. Nothing when there are fewer.
 std::optional<std::vector<double>> readFree(std::string_view line, int count);
 

@@ -147,6 +147,32 @@ std::optional<double> parseReal(std::string_view text) {
     return wholeNumber<double>(number);
 }
 
+std::optional<double> parseTypedNumber(std::string_view text) {
+    std::string number = lowerCase(trim(text));
+    std::ranges::replace(number, ',', '.');
+    std::ranges::replace(number, 'd', 'e');
+    std::size_t at = 0;
+    const auto skipSign = [&] { at += at < number.size() && (number[at] == '+' || number[at] == '-') ? 1 : 0; };
+    const auto skipDigits = [&] {
+        const std::size_t from = at;
+        while (at < number.size() && number[at] >= '0' && number[at] <= '9')
+            ++at;
+        return at - from;
+    };
+    skipSign();
+    std::size_t digits = skipDigits();
+    if (at < number.size() && number[at] == '.') {
+        ++at;
+        digits += skipDigits();
+    }
+    if (digits > 0 && at < number.size() && number[at] == 'e') {
+        ++at;
+        skipSign();
+        digits = skipDigits() > 0 ? digits : 0;
+    }
+    return digits > 0 && at == number.size() ? wholeNumber<double>(withoutPlus(number)) : std::nullopt;
+}
+
 std::optional<int> readIntegerField(std::string_view field) {
     return isBlank(field) ? 0 : parseInteger(withoutBlanks(field));
 }

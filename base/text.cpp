@@ -16,7 +16,7 @@ std::string withLetters(std::string_view text, char from, char to) {
 } // namespace
 
 int Lmstrl(std::string_view text) {
-    return static_cast<int>(trimRight(text).size());
+    return std::max(static_cast<int>(trimRight(text).size()), 1);
 }
 
 std::string_view trimRight(std::string_view text) {

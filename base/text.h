@@ -9,7 +9,7 @@
 
 namespace vx {
 
-/// Number of characters in `text` without its trailing blanks.
+/// Number of characters in `text` without its trailing blanks, at least 1: a blank text counts as one blank.
 int Lmstrl(std::string_view text);
 
 /// `text` without trailing blanks.

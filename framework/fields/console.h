@@ -3,8 +3,10 @@
 
 #include "framework/help/help.h"
 #include "framework/maskfile/current_mask.h"
+#include "framework/screen/saved_screen.h"
 #include "framework/screen/screen.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,11 +37,17 @@ public:
     bool takeProjectSwitch() { return std::exchange(projectSwitched_, false); }
     void noteProjectSwitch() { projectSwitched_ = true; }
 
+    /// Says on the status line why a field refused what it was given, until `clearRefusal`.
+    void showRefusal(std::string_view reason);
+    /// Gives the status line back as it was before the reason.
+    void clearRefusal() { refusal_.reset(); }
+
 private:
     CurrentMask mask_;
     std::string helpBase_;
     CopiedField copiedField_;
     bool projectSwitched_ = false;
+    std::optional<SavedScreen> refusal_; // what the reason covers
 };
 
 /// Waits for a key or a mouse button.

@@ -42,24 +42,11 @@ bool EditLine::Lmzelb(Change change) {
         return true;
     }
 
-    if (change == Change::DeleteBeforeCursor && numeric_ && cursor() == length() - 1)
-        return takeBackLast();
-
     const int doomed = cursor() - (change == Change::DeleteBeforeCursor ? 1 : 0);
     if (doomed < 0)
         return false;
     assign(std::string(text_).erase(doomed, 1));
     moveTo(doomed);
-    return true;
-}
-
-// The reverse of typing, so that "125", Backspace, "6" gives 126.
-bool EditLine::takeBackLast() {
-    const std::string_view typed = trimRight(text_);
-    if (typed.empty())
-        return false;
-    assign(rightAligned(typed.substr(0, typed.size() - 1), length()));
-    moveTo(length());
     return true;
 }
 
@@ -72,7 +59,7 @@ bool EditLine::Lmmocu(int direction) {
 }
 
 void EditLine::behindText() {
-    moveTo(std::min(Lmstrl(text_), length() - 1));
+    moveTo(std::min(static_cast<int>(trimRight(text_).size()), length() - 1)); // a blank text: its first cell
 }
 
 void EditLine::assign(std::string_view text) {

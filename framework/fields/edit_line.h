@@ -7,7 +7,8 @@
 namespace vx {
 
 /// Typing overwrites. The first character typed replaces the old contents, unless they were edited or the cursor was
-/// moved before. A number then enters from the right, as on a calculator, and Backspace takes its last character back.
+/// moved before. A number then enters from the right, as on a calculator. A cursor behind the last character stands on
+/// it, so that Backspace deletes the character before that one.
 class EditLine {
 public:
     /// `text` has the field's length, at least 1.
@@ -37,7 +38,6 @@ public:
 private:
     int length() const { return static_cast<int>(text_.size()); }
     void moveTo(int index);
-    bool takeBackLast();
 
     std::string text_;
     bool numeric_;

@@ -1,6 +1,8 @@
 // The event reader of the fields, and the plain wait for a key.
 #include "framework/fields/events.h"
 
+#include "base/code_page.h"
+#include "framework/screen/frames.h"
 #include "framework/screen/status_line.h"
 #include "framework/shell/shell.h"
 
@@ -9,6 +11,9 @@ namespace {
 
 constexpr CellRect clockArea{statusRow, 1, 1, 10};
 constexpr CellRect backButtonArea{statusRow, 71, 1, 5};
+// A refusal's reason covers the position box, between the clock and the page buttons.
+constexpr Cell refusalCell{statusRow, 14};
+constexpr int refusalWidth = 56;
 
 /// The event for the field that a mouse event amounts to, if any.
 std::optional<ShellEvent> takeMouse(Screen& screen, const ShellEvent& event) {
@@ -66,11 +71,28 @@ ShellEvent Reakbd(Console& console, const FieldMenu& menu, std::string_view text
     for (;;) {
         Lmtime(console);
         const ShellEvent event = console.shell().pollWindowEvent(text);
-        if (event.kind == EventKind::Clock)
+        if (event.kind == EventKind::Clock) {
             menu.refresh();
-        else if (const auto forField = take(console, event))
+            continue;
+        }
+        if (event.kind != EventKind::Mouse || event.mouse.isClick())
+            console.clearRefusal();
+        if (const auto forField = take(console, event))
             return *forField;
     }
+}
+
+void Console::showRefusal(std::string_view reason) {
+    refusal_.reset();
+    const window::Rect box = geometry().Lmxypi(refusalCell, refusalWidth);
+    // The sunken box's bevel lies one pixel left of its cells.
+    refusal_.emplace(*this, window::Rect{box.left - 1, box.top, box.right, box.bottom});
+    Lmtief(*this, refusalCell, refusalWidth, ' ' + toDos(reason));
+}
+
+void refuse(Console& console, std::string_view reason) {
+    Belmsk(console);
+    console.showRefusal(reason);
 }
 
 void Lmtama(Screen& screen) {

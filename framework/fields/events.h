@@ -28,6 +28,10 @@ private:
 /// Waits for the next event that a field has to answer. It serves the clock, the intermediate save and the clicks on
 /// the status line itself, but for the page button; a click on the back button comes as PgUp. Mouse events are
 /// noted in the mask state. `text` is what "Kopieren" takes.
+/// Any event but the clock and a mere mouse motion takes away the reason that `refuse` showed.
 ShellEvent Reakbd(Console& console, const FieldMenu& menu, std::string_view text);
+
+/// Beeps, and says on the status line why a field refused what it was given (`reason`, one German sentence).
+void refuse(Console& console, std::string_view reason);
 
 } // namespace vx

@@ -11,6 +11,8 @@
 #include "framework/screen/status_line.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace vx {
@@ -18,6 +20,8 @@ namespace {
 
 // A button of one letter and a blank shows the letter centred.
 constexpr int centredLetterOffset = 4;
+// The one reason why a text field refuses a text.
+constexpr std::string_view textRefusal = "Eintrag aus der Liste erwartet";
 
 ChoiceList yesNoList(Cell field) {
     return {.entries = {{.text = "  JA  ", .value = 1}, {.text = " NEIN ", .value = 0}},
@@ -62,18 +66,53 @@ void show(Screen& screen, const LineSetup& line, Ink ink) {
         ListView(screen, line.list, line.selected);
 }
 
-/// The value that a confirmed line stands for, if the field accepts it.
-std::optional<float> acceptedValue(const NumberField& field, const LineSetup& line, const LineResult& result) {
+/// A limit as the status line names it: with a decimal comma, and no more digits than it needs.
+std::string limitText(float limit) {
+    constexpr int longest = 12; // beyond, an exponent reads better
+    std::array<char, 64> buffer{};
+    std::string text(buffer.data(), std::to_chars(buffer.begin(), buffer.end(), limit, std::chars_format::fixed).ptr);
+    if (std::ssize(text) > longest) {
+        text.assign(buffer.data(),
+                    std::to_chars(buffer.begin(), buffer.end(), limit, std::chars_format::scientific).ptr);
+        text.replace(text.find('e'), text[text.find('e') + 1] == '+' ? 2 : 1, "E");
+    }
+    std::ranges::replace(text, '.', ',');
+    return text;
+}
+
+std::string rangeRefusal(const NumberField& field, bool integer) {
+    const std::string number = integer ? "Ganze Zahl " : "Zahl ";
+    const bool lower = field.minimum > -numberLimit;
+    const bool upper = field.maximum < numberLimit;
+    if (lower && upper)
+        return number + "zwischen " + limitText(field.minimum) + " und " + limitText(field.maximum) + " erwartet";
+    if (lower)
+        return number + "nicht kleiner als " + limitText(field.minimum) + " erwartet";
+    return number + "nicht größer als " + limitText(field.maximum) + " erwartet";
+}
+
+/// What a confirmed line is worth to its field: the value, or why the field refuses it.
+struct Verdict {
+    std::optional<float> value;
+    std::string refusal{}; ///< one German sentence, when there is no value
+};
+
+Verdict acceptedValue(const NumberField& field, const LineSetup& line, const LineResult& result) {
     if (result.wantsDefault)
-        return field.defaultValue;
+        return {field.defaultValue};
     if (line.list.takesMarks())
-        return field.value;
-    const auto value =
-        line.number->read(result.entry ? line.number->show(line.list.entries[*result.entry].value) : result.text);
-    if (!value || *value < field.minimum || *value > field.maximum)
-        return std::nullopt;
+        return {field.value};
+    const NumberFormat& format = *line.number;
+    const std::string text = result.entry ? format.show(line.list.entries[*result.entry].value) : result.text;
+    const auto value = format.read(text);
+    if (!value)
+        return {std::nullopt, format.refusal(text)};
+    if (*value < field.minimum || *value > field.maximum)
+        return {std::nullopt, rangeRefusal(field, format.isInteger())};
     const bool mustMatch = line.yesNo || (line.list.mustMatch && !line.list.entries.empty());
-    return mustMatch && !result.entry && !Lmpuln(line.list, *value) ? std::nullopt : value;
+    if (mustMatch && !result.entry && !Lmpuln(line.list, *value))
+        return {std::nullopt, "Wert aus der Liste erwartet"};
+    return {value};
 }
 
 std::optional<std::string> acceptedText(const TextField& field, const LineResult& result) {
@@ -144,18 +183,19 @@ FieldResult<float> Numein(Console& console, const NumberField& field) {
     LineSetup line = lineOf(field);
     for (;;) {
         const LineResult result = Strinp(console, line);
-        const auto value = result.exit == FieldExit::Enter ? acceptedValue(field, line, result) : field.value;
-        if (!value) {
-            Belmsk(console);
+        const Verdict verdict =
+            result.exit == FieldExit::Enter ? acceptedValue(field, line, result) : Verdict{field.value};
+        if (!verdict.value) {
+            refuse(console, verdict.refusal);
             continue;
         }
-        line.text = line.number->show(*value);
+        line.text = line.number->show(*verdict.value);
         drawLine(console, line, enteredInk);
         if (result.binding && field.binding) {
             field.binding->bind(*result.binding);
             showField(console, field);
         }
-        return {result.exit, *value, result.jump};
+        return {result.exit, *verdict.value, result.jump};
     }
 }
 
@@ -165,7 +205,7 @@ FieldResult<std::string> Alfein(Console& console, const TextField& field) {
         const LineResult result = Strinp(console, line);
         const auto text = result.exit == FieldExit::Enter ? acceptedText(field, result) : line.text;
         if (!text) {
-            Belmsk(console);
+            refuse(console, textRefusal);
             continue;
         }
         line.text = *text;

@@ -25,6 +25,13 @@ double singlePrecision(double value) {
     return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : value;
 }
 
+/// The number that a field's text holds, before it is shown; see `read`.
+std::optional<double> typedNumber(std::string_view text) {
+    std::string number(text);
+    std::erase(number, ' ');
+    return number.empty() ? 0.0 : parseTypedNumber(number);
+}
+
 } // namespace
 
 NumberFormat::NumberFormat(std::string_view text) {
@@ -62,16 +69,27 @@ std::string NumberFormat::show(float value) const {
 }
 
 std::optional<float> NumberFormat::read(std::string_view text) const {
-    const auto typed = readRealField(text);
+    const auto typed = typedNumber(text);
     const auto shown = typed ? readRealField(write(singlePrecision(*typed))) : std::nullopt;
     if (!shown || std::abs(*shown) > std::numeric_limits<float>::max())
         return std::nullopt;
     return static_cast<float>(*shown);
 }
 
+std::string NumberFormat::refusal(std::string_view text) const {
+    if (!typedNumber(text))
+        return isInteger() ? "Ganze Zahl erwartet" : "Zahl erwartet, etwa 1,5 oder 2,5E-3";
+    constexpr int integerPlaces = 10; // see maxInteger
+    const int places = kind_ == Kind::Fixed ? width_ - decimals_ - 1 : std::min(width_, integerPlaces);
+    if (kind_ == Kind::Exponent || places < 1)
+        return "Die Zahl ist zu groß für dieses Feld";
+    const std::string count = places == 1 ? "1 Stelle" : std::to_string(places) + " Stellen";
+    return isInteger() ? "Ganze Zahl mit höchstens " + count + " erwartet"
+                       : "Zahl mit höchstens " + count + " vor dem Komma erwartet";
+}
+
 std::optional<std::string> NumberFormat::paste(std::string text) const {
-    std::ranges::replace(text, ',', '.');
-    const auto value = parseReal(text);
+    const auto value = parseTypedNumber(text);
     if (!value)
         return std::nullopt;
     return write(singlePrecision(*value));

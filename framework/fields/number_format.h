@@ -18,7 +18,10 @@ public:
     /// The field's text for `value`; asterisks when it does not fit.
     std::string show(float value) const;
     /// The number in a field's text, rounded to the format's digits. Nothing when it is none, or does not fit.
+    /// Blanks are ignored, and a blank field is 0.
     std::optional<float> read(std::string_view text) const;
+    /// Why `read` finds nothing in `text`: a German sentence that names the form which the field takes.
+    std::string refusal(std::string_view text) const;
     /// The field's text for a pasted text, if that is a number; a comma is a decimal point.
     std::optional<std::string> paste(std::string text) const;
     /// The character that a typed one stands for in this field, if it is allowed.

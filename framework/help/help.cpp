@@ -113,7 +113,7 @@ void Lmhelp(Screen& screen, std::string_view base, HelpTopic topic, HelpMode mod
         else
             drawOnMask(screen, page, mode);
     } catch (const Complaint& complaint) {
-        showHelpDialog(screen, {HelpEntry{complaintWindow, {"", ' ' + complaint.text}, {}}, std::nullopt}, mode);
+        showHelpDialog(screen, {HelpEntry{complaintWindow, {"", complaint.text, ""}, {}}, std::nullopt}, mode);
     }
 }
 

@@ -17,17 +17,26 @@ bool fails(Step step, int status) {
     return Loadbind_reportError("Error \"" + std::to_string(static_cast<int>(step)) + "\"", status);
 }
 
-std::string errorText(int status) {
+/// The text of a status. A status that has none repeats the text shown last (blank before the first).
+const std::string& errorText(int status) {
+    static std::string shownLast; // the program's thread is the only one that reports
     switch (status) {
     case BindNoSpace:
-        return "No enough available memory or disk space!";
+        shownLast = "No enough available memory or disk space!";
+        break;
     case BindBadIndex:
-        return "Index is out of range!";
+        shownLast = "Index is out of range!";
+        break;
     case BindBadVersion:
-        return "Old version of file!";
+        shownLast = "Old version of file!";
+        break;
+    case BindCannotOpen:
+        shownLast = "File cannot be open!";
+        break;
     default:
-        return "File cannot be open!";
+        break;
     }
+    return shownLast;
 }
 
 } // namespace
@@ -113,8 +122,10 @@ bool BindingTable::contains(Slot slot) const {
 void BindingTable::read(std::string_view file) {
     bindings_.clear();
     std::int32_t count = 0;
+    // A file that cannot be opened holds no bindings. One that opens but cannot be read is reported: the next write
+    // would replace its bindings by none.
     const int status = InitBindData(dosToWindows(file).c_str(), BindRead, &count);
-    if (status == BindCannotOpen || fails(Step::ReadFile, status) ||
+    if (status == BindCannotOpen || fails(Step::ReadFile, status) || count <= 0 ||
         fails(Step::ReadFile, LoadBindSerializeData(BindRead)))
         return;
     for (std::int32_t index = 0; index < count; ++index) {

@@ -61,7 +61,8 @@ inline BindingKind kindOfId(int id) {
     return id < 0 ? BindingKind::FrozenCopy : BindingKind::LiveLink;
 }
 
-/// Shows what a `BindStatus` other than 0 means for `operation`, and says whether there was anything to show.
+/// Shows what a `BindStatus` other than 0 means for `operation`, and says whether there was anything to show. A status
+/// outside the four known ones shows the text of the one shown last.
 bool Loadbind_reportError(std::string_view operation, int status,
                           std::string_view caption = "Error by Operation with Bind Data");
 

@@ -26,7 +26,8 @@ TEST(Text, FieldsAreCutPaddedAndAddressedByColumn) {
     overwrite(line, 4, "c");
     EXPECT_EQ(line, "ab c");
     EXPECT_EQ(Lmstrl(" a  "), 2);
-    EXPECT_EQ(Lmstrl("   "), 0);
+    EXPECT_EQ(Lmstrl("   "), 1);
+    EXPECT_EQ(Lmstrl(""), 1);
 }
 
 TEST(CodePage, ConvertsBetweenAllThree) {

@@ -1,6 +1,8 @@
 // Single fields: what keys, clicks and the clipboard do to a number or a text.
 #include "base/code_page.h"
 #include "base/error.h"
+#include "base/text.h"
+#include "framework/fields/edit_line.h"
 #include "framework/fields/field.h"
 #include "framework/fields/number_format.h"
 #include "tests/support/console/console_test.h"
@@ -41,6 +43,27 @@ TEST(NumberFormat, RefusesWhatDoesNotFit) {
         EXPECT_THROW(NumberFormat{format}, Error) << format;
 }
 
+TEST(NumberFormat, ReadsOnlyWhatIsWrittenAsANumber) {
+    // Without its letter, an exponent would turn a slip such as "1-2" into 0.01.
+    const struct {
+        const char* text;
+        std::optional<float> value;
+    } cases[] = {{"1-2", std::nullopt}, {"1+3", std::nullopt}, {"2-", std::nullopt},    {"1E-2", 0.01F},
+                 {"1,5", 1.5F},         {"-0.5D3", -500.0F},   {" 7 ", 7.0F},           {"", 0.0F},
+                 {"1e+3", 1000.0F},     {"-.5", -0.5F},        {"1,5,3", std::nullopt}, {"e3", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberFormat("F10.3").read(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(NumberFormat("F10.3").paste("1-2"), std::nullopt);
+}
+
+TEST(EditLine, CtrlRightGoesBehindTheText) {
+    for (const auto& [text, cursor] : {std::pair{"ab  ", 2}, {"    ", 0}, {"abcd", 3}}) {
+        EditLine line(text, false);
+        line.behindText();
+        EXPECT_EQ(line.cursor(), cursor) << '"' << text << '"';
+    }
+}
+
 TEST_F(Field, NumberKeys) {
     const struct {
         const char* keys;
@@ -51,6 +74,8 @@ TEST_F(Field, NumberKeys) {
     } cases[] = {
         {"1,5{Enter}", Enter, 1.5F, "  1.50", 0},
         {"11{Enter}{Enter}", Enter, 3.5F, "  3.50", 1}, // beyond the maximum: restored
+        {"1-2{Enter}{Enter}", Enter, 3.5F, "  3.50", 1},
+        {"1e-2{Enter}", Enter, 0.01F, "  0.01", 0},
         {"7{Down}", Down, 3.5F, "  3.50", 0},
         {"7{Up}", Up, 3.5F, "  3.50", 0},
         {"7{PgDn}", PageDown, 3.5F, "  3.50", 0},
@@ -61,10 +86,12 @@ TEST_F(Field, NumberKeys) {
         {"1.237{Enter}", Enter, 1.24F, "  1.24", 0},
         {"x2{Enter}", Enter, 2, "  2.00", 1},
         {"1.00009{Enter}", Enter, 1, "  1.00", 1}, // a seventh character replaces the sixth
-        {"1.25{Backspace}6{Enter}", Enter, 1.26F, "  1.26", 0},
-        {"{Backspace*2}7{Enter}", Enter, 3.7F, "  3.70", 0},
-        {"9{Backspace*2}4{Enter}", Enter, 4, "  4.00", 1},
+        // The cursor stands on the last character, also behind it: Backspace deletes the one before.
+        {"{Backspace}{Enter}", Enter, 3, "  3.00", 0},
+        {"1.25{Backspace}6{Enter}", Enter, 1.6F, "  1.60", 0},
+        {"9{Backspace}{Enter}", Enter, 9, "  9.00", 0},
         {"12.5{Left*2}{Backspace}{Enter}", Enter, 2.5F, "  2.50", 0},
+        {"{Home}{Backspace}{Enter}", Enter, 3.5F, "  3.50", 1},
         {"{Left}7{Enter}", Enter, 3.7F, "  3.70", 0},
         {"{Left*2} {Enter}", Enter, 3, "  3.00", 0},
         {"{Right}", Down, 3.5F, "  3.50", 0},
@@ -80,6 +107,55 @@ TEST_F(Field, NumberKeys) {
         EXPECT_EQ(user.text(5, 10, 6), c.shown);
         EXPECT_EQ(user.beeps() - beeps, c.beeps);
     }
+}
+
+TEST_F(Field, ARefusedValueIsExplainedUntilTheNextKey) {
+    const std::string statusLine = user.row(25);
+    number.format = "F6.1";
+    number.minimum = 0.1F;
+    number.maximum = 999.9F;
+    user.keys("1000{Enter}").mouse(window::MouseAction::Move, 3, 3).then([&] {
+        EXPECT_EQ(user.text(25, 14, 40), " Zahl zwischen 0,1 und 999,9 erwartet   ");
+    });
+    user.keys("5").then([&] { EXPECT_EQ(user.row(25), statusLine); }).keys("{Enter}");
+    EXPECT_EQ(Numein(console, number).value, 5);
+    EXPECT_EQ(user.beeps(), 1);
+}
+
+TEST_F(Field, ARefusalNamesTheRangeOrTheForm) {
+    constexpr float none = numberLimit;
+    const struct {
+        const char* format;
+        float minimum;
+        float maximum;
+        const char* keys;
+        std::string_view reason;
+    } cases[] = {
+        {"F6.2", 0, 10, "11", "Zahl zwischen 0 und 10 erwartet"},
+        {"F6.2", 0, none, "-1", "Zahl nicht kleiner als 0 erwartet"},
+        {"I3", -none, 99, "100", "Ganze Zahl nicht größer als 99 erwartet"},
+        {"F6.2", -none, none, "1-2", "Zahl erwartet, etwa 1,5 oder 2,5E-3"},
+        {"I3", -none, none, "1-2", "Ganze Zahl erwartet"},
+        {"I5", -none, none, "9e9", "Ganze Zahl mit höchstens 5 Stellen erwartet"},
+        {"f8.6", -none, none, "47.43", "Zahl mit höchstens 1 Stelle vor dem Komma erwartet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        user.keys(std::string(c.keys) + "{Enter}").then([&] { EXPECT_EQ(trim(user.text(25, 14, 56)), c.reason); });
+        user.keys("{Esc}");
+        Numein(console, {.cell = {5, 10}, .format = c.format, .minimum = c.minimum, .maximum = c.maximum});
+    }
+
+    const ChoiceList list{
+        .entries = {{.text = " IPE ", .code = "IPE", .value = 1}, {.text = " HEA ", .code = "HEA", .value = 2}},
+        .origin = {6, 10},
+        .width = 5,
+        .mustMatch = true};
+    user.keys("3{Enter}").then([&] { EXPECT_EQ(trim(user.text(25, 14, 56)), "Wert aus der Liste erwartet"); });
+    user.keys("{Esc}XY{Enter}").then([&] { EXPECT_EQ(trim(user.text(25, 14, 56)), "Eintrag aus der Liste erwartet"); });
+    user.keys("{Esc}");
+    Numein(console, {.cell = {5, 10}, .format = "I3", .list = list});
+    Alfein(console, {.cell = {5, 10}, .length = 3, .list = list});
 }
 
 TEST_F(Field, TextKeys) {

@@ -70,7 +70,11 @@ TEST_F(Help, OnTheMaskItNeedsNoAnswer) {
 TEST_F(Help, WhatIsMissingIsNamed) {
     EXPECT_THAT(show({7}, HelpMode::OnMask, "zehnzeichn").text(),
                 HasSubstr("HILFEFILE \"zehnzeich.num \" NICHT VORHANDEN"));
-    EXPECT_THAT(show({-3}, HelpMode::Help).text(), HasSubstr("HILFENR.  -3 FALSCH BZW. NICHT BESCHRIEBEN"));
+    const auto& wrongNumber = show({-3}, HelpMode::Help);
+    EXPECT_EQ(wrongNumber.covered, pixels({18, 10, 3, 44}));
+    const std::string blankLine(44, ' ');
+    EXPECT_THAT(wrongNumber.canvas->textRows(),
+                testing::ElementsAre(blankLine, padded("HILFENR.  -3 FALSCH BZW. NICHT BESCHRIEBEN", 44), blankLine));
     EXPECT_THAT(show({1234}, HelpMode::Help).text(), HasSubstr("HILFENR. *** FALSCH"));
     EXPECT_THAT(show({7, 9}, HelpMode::Help).text(), HasSubstr("HILFENR.   7 FALSCH"));
 

@@ -164,6 +164,14 @@ TEST_F(LoadBindings, AFailedIntermediateSaveKeepsTheBindings) {
     EXPECT_EQ(parseBindingFile(os::readFile(bindingFile)).size(), 1U);
 }
 
+TEST_F(LoadBindings, AStatusWithoutATextRepeatsTheTextShownLast) {
+    EXPECT_TRUE(Loadbind_reportError("Error \"3\"", BindBadIndex));
+    EXPECT_TRUE(Loadbind_reportError("Error \"4\"", -5));
+    EXPECT_FALSE(Loadbind_reportError("Error \"4\"", BindOk));
+    EXPECT_THAT(office.messages(),
+                ElementsAre("Error \"3\"\nIndex is out of range!", "Error \"4\"\nIndex is out of range!"));
+}
+
 TEST_F(LoadBindings, APositionOfSomebodyElseIsNotWritten) {
     program.position().origin = PositionOrigin::New;
     program.Loadbind_positionFile(BindingAccess::WriteAndKeep);

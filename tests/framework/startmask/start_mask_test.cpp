@@ -113,6 +113,18 @@ TEST_F(StartMask, AnotherUsersPositionOpensButIsNotStored) {
     EXPECT_EQ(holder(1), "meiers");
 }
 
+TEST_F(StartMask, AStoreThatFailsSaysThatThePositionIsStillHeld) {
+    office.addPosition("P1", "old");
+    std::optional<test::FullDisk> full;
+    user.keys(changeP1).keys(pastDescription).then([&] { full.emplace(1000); }).keys("new{Enter}");
+    user.expect("Neue Position").then([&] { full.reset(); }).keys("{Esc}");
+    run();
+    EXPECT_THAT(office.messages(),
+                ElementsAre(testing::AllOf(HasSubstr("nicht gespeichert"), HasSubstr("bleibt für Sie gesperrt"))));
+    EXPECT_EQ(input(1), "old");
+    EXPECT_EQ(holder(1), "");
+}
+
 TEST_F(StartMask, AnUnfinishedInputIsSavedOnRequestButCannotBeComputed) {
     user.keys("1P1{Enter}{Enter}").keys(pastDescription);
     // Somebody else takes the proposed number meanwhile, and holds that position.

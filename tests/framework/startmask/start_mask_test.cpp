@@ -260,6 +260,18 @@ TEST_F(StartMask, AProjectThatCannotBeOpenedIsNotMadeCurrent) {
     EXPECT_THAT(run(), IsEmpty()); // and the next start works
 }
 
+TEST_F(StartMask, LeavingWithoutAPositionKeepsTheLastOne) {
+    const int number = office.addPosition("TRAEGER", "beam");
+    const std::string last = office.project().directory() + "LPOSN";
+    os::writeFile(last, LastPosition{number, "TRAEGER", "Titel", "", "K.503"}.Lsteun_writeLposn());
+    const std::string before = os::readFile(last);
+    user.keys("{Esc}");
+    EXPECT_THAT(run(), IsEmpty());
+    EXPECT_EQ(os::readFile(last), before);
+    EXPECT_EQ(line("stapcom", 25), std::to_string(number));
+    EXPECT_EQ(line("stapcom", 34), padded("TRAEGER", positionNameWidth));
+}
+
 TEST_F(StartMask, AWriteProtectedProjectCanOnlyBeLeft) {
     test::makeReadOnly(office.project().directory() + "plann");
     user.keys("1").expect("Was möchten Sie tun?").keys("{Esc}");

@@ -234,14 +234,14 @@ TEST_F(StartMask, SwitchesToAProjectOfAnotherSize) {
     const std::string other = projectDirectoryOf('C', 2);
     os::writeFile(other + "steuern", ControlFile{.pageCount = 20}.write());
     os::writeFile(other + "plann", std::string(300 * 400, '#') + std::string(100 * 400, ' '));
-    os::writeFile("nampr.txt", joinLines({projectDirectoryOf('C', 1), "0123456789", "abc"}));
+    os::writeFile("nampr.txt", joinLines({projectDirectoryOf('C', 1), "12345678 ", "abc  "}));
 
     user.keys("1{F12}").then([&] { EXPECT_FALSE(user.dialog().enabled.at(3)); }).answer(1).keys("{Esc}");
     user.keys("{F12}").expect("Beispiele").answer(3).select(1011, 1).answer(1).expect("Halle Süd").answer(1);
     user.expect("Halle Süd").keys("1P1{Enter}{Enter}").keys(pastDescription).keys("new{Enter}{Esc}");
     run();
     EXPECT_EQ(PathFile::load().Pfadx_readPathRecord(6), other);
-    EXPECT_THAT(splitLines(os::readFile("nampr.txt")), ElementsAre(other, "0123456789", "abc"));
+    EXPECT_THAT(splitLines(os::readFile("nampr.txt")), ElementsAre(other, "12345678 ", "abc  "));
     EXPECT_EQ(os::readFile(other + "dat0301.001"), "new");
 }
 

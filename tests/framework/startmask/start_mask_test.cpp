@@ -76,10 +76,14 @@ TEST_F(StartMask, ShowsTheProjectAndFiveChoices) {
 
 TEST_F(StartMask, CreatesAPositionAndOffersItAtTheNextStart) {
     office.addPosition("ALT", "old");
-    user.keys("1ALT{Enter}A*{Enter}Träger{Enter}{Enter}").keys("Achse B{Enter}{PgUp}{PgUp}");
+    // A name with a wildcard shows the names that fit, and the one chosen is there to be changed.
+    user.keys("1ALT{Enter}A*{Enter}").then([&] { EXPECT_EQ(user.text(8, 59, 5), " ALT "); }).keys("{Enter}");
+    user.then([&] { EXPECT_EQ(user.row(6), "   Position:    ALT"); });
+    user.keys("Q?{Enter}Träger{Enter}{Enter}").keys("Achse B{Enter}{PgUp}{PgUp}");
     user.expect("Träger").keys("{Enter}{Enter}Achse C{Enter}").keys(pastDescription).keys("new{Enter}{Esc}");
     EXPECT_THAT(run(), IsEmpty());
-    EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("schon vergeben"), HasSubstr("unzulässig")));
+    EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("schon vergeben"), HasSubstr("schon vergeben"),
+                                               HasSubstr("gibt es in diesem Projekt nicht")));
     EXPECT_EQ(input(2), "new");
     EXPECT_EQ(office.project().description(2).lines[0], "Achse C");
     EXPECT_EQ(line("stapcom", 22), "1");

@@ -239,7 +239,8 @@ StoreOutcome Project::store(Position& position, const StoreRequest& request) {
             if (!file.putBack())
                 changed = file.path;
         if (changed)
-            throw StoreLeftChanges(*changed, std::string("Sie ließ sich nicht wiederherstellen nach: ") + error.what());
+            throw StoreLeftChanges(
+                *changed, std::string("Der vorige Stand ließ sich nicht wiederherstellen. Ursache: ") + error.what());
         throw;
     }
     deleteOutdatedFiles(stored);

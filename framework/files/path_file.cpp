@@ -105,23 +105,35 @@ void PathFile::Pfadx_writePathEntry(PathGroup group, std::string_view directory)
 CurrentProjectFile CurrentProjectFile::parse(std::string_view bytes) {
     std::vector<std::string> lines = splitLines(bytes);
     lines.resize(3);
-    for (std::string& line : lines)
-        line.resize(trimRight(line).size());
-    return {lines[0], lines[1], lines[2]};
+    return {std::string(trimRight(lines[0])), lines[1], lines[2]};
 }
 
 std::string CurrentProjectFile::write() const {
     return joinLines({directory, secondLine, thirdLine});
 }
 
-void recordProject(std::string_view directory, std::string_view pathFile) {
+namespace {
+
+/// Whether the lines of other programs in `NAMPR.TXT` lose their trailing blanks.
+enum class OtherLines { AsTheyStand, Trimmed };
+
+void record(std::string_view directory, std::string_view pathFile, OtherLines otherLines) {
     PathFile paths = PathFile::load(pathFile);
     paths.Pfadx_writePathEntry(PathGroup::Project, directory);
     paths.save(pathFile);
 
     auto current = CurrentProjectFile::parse(os::readFileIfExists(currentProjectFileName).value_or(""));
     current.directory = directory;
+    if (otherLines == OtherLines::Trimmed)
+        for (std::string* line : {&current.secondLine, &current.thirdLine})
+            line->resize(trimRight(*line).size());
     os::replaceFile(currentProjectFileName, current.write());
+}
+
+} // namespace
+
+void recordProject(std::string_view directory, std::string_view pathFile) {
+    record(directory, pathFile, OtherLines::AsTheyStand);
 }
 
 PathTable Pfadx_readPathFile(std::string_view name) {
@@ -136,7 +148,7 @@ PathTable Pfadx_readPathFile(std::string_view name) {
 
     if (const std::string recorded = table.Pfadx_getPath(PathGroup::Project); !holdsPositionList(recorded)) {
         const std::string found = findProject(recorded);
-        recordProject(found, name);
+        record(found, name, OtherLines::Trimmed);
         table.Pfadx_setPath(PathGroup::Project, found);
     }
     return table;

@@ -53,7 +53,7 @@ struct CurrentProjectFile {
     std::string secondLine;
     std::string thirdLine;
 
-    /// Missing lines are empty.
+    /// Missing lines are empty. Only the directory loses its trailing blanks.
     static CurrentProjectFile parse(std::string_view bytes);
     std::string write() const;
 };

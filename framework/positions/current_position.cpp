@@ -17,6 +17,8 @@ constexpr int nameBoxWidth = 43;
 constexpr int listFullMessage = 101;
 constexpr int readOnlyMessage = 401;
 
+constexpr std::string_view notStored = "Die Position konnte nicht gespeichert werden.\n";
+
 std::string headerPath(const Program& program) {
     return program.paths().fullName(PathGroup::Work, workHeaderName);
 }
@@ -39,7 +41,19 @@ StoreResult store(Program& program, StoreKind kind) {
     if (kind == StoreKind::Temporary)
         request.temporaryAtMask = program.input().mask;
 
-    const StoreOutcome outcome = program.project().store(position, request);
+    StoreOutcome outcome{};
+    try {
+        outcome = program.project().store(position, request);
+    } catch (const StoreLeftChanges& error) {
+        showError(std::string(notStored) + error.what());
+        return StoreResult::Failed;
+    } catch (const os::FileError& error) {
+        const char* unchanged = program.project().holds(position)
+                                    ? "Im Projekt ist nichts verändert, und die Position bleibt für Sie gesperrt."
+                                    : "Im Projekt ist nichts verändert.";
+        showError(std::string(notStored) + error.what() + '\n' + unchanged);
+        return StoreResult::Failed;
+    }
     if (outcome == StoreOutcome::HeldByOther) {
         Message_LockPosition(nullptr);
         return StoreResult::Refused;
@@ -119,7 +133,7 @@ StoreResult Pabspr(Program& program, StoreKind kind) {
     try {
         return store(program, kind);
     } catch (const os::FileError& error) {
-        showError(std::string("Die Position konnte nicht gespeichert werden.\n") + error.what());
+        showError(std::string(notStored) + error.what());
         return StoreResult::Failed;
     }
 }

@@ -12,16 +12,31 @@ namespace {
 constexpr std::size_t titleLength = 40;
 constexpr int headingWidth = 65;
 constexpr int inputPart = 1;
+constexpr char endOfFileMark = '\x1A';
 
 /// A line that began with a backslash would be a control record to the viewer.
 std::string printable(const Description::Line& line) {
     return line.blank() || line.at(1) == '\\' ? " " + line.trimmed() : line.trimmed();
 }
 
+/// The lines of the file, each without its line end. A code 26 ends other text files; here it blanks only the line
+/// that it begins, and elsewhere in a line it is kept as it stands.
+std::vector<std::string> descriptionLines(std::string_view bytes) {
+    std::vector<std::string> text;
+    while (!bytes.empty()) {
+        std::string_view line = bytes.substr(0, bytes.find('\n'));
+        bytes.remove_prefix(std::min(line.size() + 1, bytes.size()));
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        text.emplace_back(line.starts_with(endOfFileMark) ? std::string_view() : line);
+    }
+    return text;
+}
+
 } // namespace
 
 Description Description::parse(std::string_view bytes) {
-    std::vector<std::string> text = splitLines(bytes);
+    std::vector<std::string> text = descriptionLines(bytes);
     text.resize(lineCount);
     Description description;
     for (int index = 0; index < lineCount; ++index) {

@@ -118,8 +118,11 @@ void Program::readLastPosition() {
         const std::optional<LastPosition> last =
             LastPosition::Lsteun_readLposn(os::readFileIfExists(path).value_or(""));
         if (last)
-            position_ = {
-                .name = last->name, .programCode = last->programCode, .title1 = last->title1, .title2 = last->title2};
+            position_ = {.number = last->number,
+                         .name = last->name,
+                         .programCode = last->programCode,
+                         .title1 = last->title1,
+                         .title2 = last->title2};
         else
             os::replaceFile(path, LastPosition{}.Lsteun_writeLposn());
     } catch (const os::FileError&) {

@@ -95,6 +95,8 @@ public:
     ProgramState requestedState() const { return requestedState_; }
     /// Whether the program was started only to print the listing of the position on its command line.
     bool isCommandLinePrint() const;
+    /// Whether this run has created the new position that its command line asked for; there is only one.
+    bool& commandLineCreated() { return commandLineCreated_; }
 
     /// Names the next picture file of the current position's list. An input listing counts for itself.
     OutputFile Pofnz();
@@ -116,6 +118,7 @@ private:
     bool lockMode_ = false;
     BatchValues batch_;
     ProgramState requestedState_ = ProgramState::None;
+    bool commandLineCreated_ = false;
     Position position_;
     std::int16_t runCounter_ = 0;
     InputProgress input_;

@@ -49,6 +49,27 @@ void requireWritable(std::string_view path) {
         throw os::FileError(path, "Die Datei ist schreibgeschützt.");
 }
 
+/// A file of the project as it was before a store replaced it.
+struct Previous {
+    std::string path;
+    std::optional<std::string> bytes; ///< nothing when there was no such file
+
+    explicit Previous(std::string file) : path(std::move(file)), bytes(os::readFileIfExists(path)) {}
+
+    /// False when the file could not be put back.
+    bool putBack() const noexcept {
+        try {
+            if (bytes)
+                os::replaceFile(path, *bytes);
+            else
+                os::removeFiles(path);
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    }
+};
+
 } // namespace
 
 ControlFile readControlFile(const PathTable& paths) {
@@ -195,18 +216,40 @@ StoreOutcome Project::store(Position& position, const StoreRequest& request) {
     const std::string descriptionFile = positionFile(stored.number, fileKind::description);
     requireWritable(descriptionFile);
 
-    Datu(stored.number, fileKind::input, CopyDirection::ToProject);
+    const std::string inputFile = positionFile(stored.number, fileKind::input);
+    requireWritable(inputFile);
+
+    // Every file first, and the record last: until the record is written, the position stays with this user. A
+    // failure puts back what was replaced, so that nobody sees a half-stored position.
+    std::vector<Previous> replaced;
+    const auto replace = [&](const std::string& path, const auto& write) {
+        Previous before(path);
+        write();
+        replaced.push_back(std::move(before));
+    };
+    PositionRecord record;
+    try {
+        replace(descriptionFile, [&] { os::replaceFile(descriptionFile, text.write()); });
+        replace(inputFile, [&] { Datu(stored.number, fileKind::input, CopyDirection::ToProject); });
+        record = storedRecord(stored, request);
+        list.write(stored.number, record);
+    } catch (const os::FileError& error) {
+        std::optional<std::string> changed;
+        for (const Previous& file : replaced)
+            if (!file.putBack())
+                changed = file.path;
+        if (changed)
+            throw StoreLeftChanges(
+                *changed, std::string("Der vorige Stand ließ sich nicht wiederherstellen. Ursache: ") + error.what());
+        throw;
+    }
     deleteOutdatedFiles(stored);
-    const PositionRecord record = storedRecord(stored, request);
-    list.write(stored.number, record);
 
     const bool renamed = stored.name != position.name;
     position = Plrr(record, stored.number);
     held_ = request.temporaryAtMask ? std::optional(position.number) : std::nullopt;
     unlocked_.reset();
     Aktualisieren_VestrixPKManager();
-    // Last, so that its failure cannot leave the new input beside the old results.
-    os::replaceFile(descriptionFile, text.write());
     return renamed ? StoreOutcome::Renamed : StoreOutcome::Stored;
 }
 

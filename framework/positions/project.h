@@ -35,6 +35,12 @@ enum class StoreOutcome {
     ListFull,
 };
 
+/// A store that failed and could not put back a file it had replaced: the project is not as it was.
+class StoreLeftChanges : public os::FileError {
+public:
+    using FileError::FileError;
+};
+
 /// The control file of the project that `paths` names. Throws `os::FileError`.
 ControlFile readControlFile(const PathTable& paths);
 
@@ -72,14 +78,16 @@ public:
     void release();
     /// Always false for a position that is not listed yet.
     bool isHeldByOther(const Position& position) const;
+    /// Whether this user holds the position, through `lock` or a temporary save.
+    bool holds(const Position& position) const { return held_ == position.number; }
 
     /// Copies a position's file to its work file or back. A read-only position file is refused either way.
     void Datu(int number, int kind, CopyDirection direction) const;
     Description description(int number) const;
 
     /// Makes `arb1` and `arb0` the position's input and description, deletes the files that they outdate, and writes
-    /// its record. A position whose number or name was taken meanwhile gets another. When the input cannot be
-    /// written, nothing has changed.
+    /// its record. A position whose number or name was taken meanwhile gets another. When a file cannot be written,
+    /// nothing has changed and the position stays held as before, unless `StoreLeftChanges` is thrown.
     StoreOutcome store(Position& position, const StoreRequest& request);
     /// Writes the record of a listed position, keeping its lock, creator and dates.
     void Plwr(const Position& position, std::string_view version) const;

@@ -5,7 +5,12 @@
 
 namespace vx {
 
-/// Saves pixels of the window and puts them back at the end of its scope. Saves nest to any depth.
+/// Deletes the temporary file of window slot `slot` in the current directory, "window1.tmp" for slot 1, if there is
+/// one. Nothing of ours writes such a file; it is cleared away so that none outlives its program.
+void Delwin_slot(int slot);
+
+/// Saves pixels of the window and puts them back at the end of its scope. Saves nest to any depth. A save of the whole
+/// window is a window slot, numbered from 1 by its depth among those that are open.
 class [[nodiscard]] SavedScreen {
 public:
     /// Saves the whole window.
@@ -23,6 +28,7 @@ private:
     Screen& screen_;
     window::Point corner_;
     window::Image image_;
+    int slot_ = 0; ///< 0 for a part of the window
 };
 
 /// `const auto image = Sarewin(screen);` saves the whole window for the rest of the scope.

@@ -5,6 +5,8 @@
 #include "framework/startmask/opening.h"
 #include "framework/startmask/position_dialogs.h"
 
+#include <utility>
+
 namespace vx {
 namespace {
 
@@ -13,8 +15,8 @@ constexpr std::string_view noName = "XXXXXXXXXXXXXXXX";
 
 void create(Program& program, std::string_view name) {
     program.setState(ProgramState::NewPosition);
-    // No position has a number before the first pass, and there is only one to create.
-    if (program.position().number != 0 || !newPositionDialog(program, std::string(name == noName ? "" : trim(name))))
+    if (std::exchange(program.commandLineCreated(), true) ||
+        !newPositionDialog(program, std::string(name == noName ? "" : trim(name))))
         endProgram();
 }
 

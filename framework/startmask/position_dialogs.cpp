@@ -72,6 +72,13 @@ bool askNewName(Program& program, NewName& target) {
                  .commit =
                      [&](const std::string& typed) {
                          target.name = trim(typed);
+                         // The list shows the names that are taken; the one chosen is there to be changed.
+                         if (Posz(target.name) > 0) {
+                             const Selection choice = Posss_select(program, target.name, Accept::Any, notFoundText());
+                             if (!choice.name)
+                                 return Next::stay();
+                             target.name = *choice.name;
+                         }
                          return Next::stayIf(!reserve(program, target, newNameMessage));
                      }});
     form.check = [&] { return reserve(program, target, newNameMessage) ? Next::forward() : Next::item(name); };

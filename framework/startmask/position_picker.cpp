@@ -38,6 +38,21 @@ FieldResult<float> Posss_choose(Console& console, const std::vector<std::string>
 
 } // namespace
 
+Selection Posss_select(Program& program, std::string_view pattern, Accept accept, std::string_view notFound) {
+    std::vector<std::string> names;
+    for (const Position& match : program.project().Posss_filter(pattern, program.identity().code, accept))
+        names.push_back(match.name);
+    if (names.empty()) {
+        showError(fromDos(trimRight(notFound)));
+        return {};
+    }
+    const FieldResult<float> choice = Posss_choose(program.console(), names);
+    const int place = static_cast<int>(choice.value);
+    if (choice.exit != FieldExit::Enter || place < 1 || place > std::ssize(names))
+        return {.exit = choice.exit};
+    return {names[place - 1], choice.exit};
+}
+
 PositionPicker::PositionPicker(Program& program, PickRules rules) : program_(program), rules_(std::move(rules)) {
     const Position& current = program.position();
     if (current.programCode == program.identity().code)
@@ -81,20 +96,12 @@ Next PositionPicker::take(const std::string& name) {
 }
 
 Next PositionPicker::Posss_select(std::string_view pattern) {
-    std::vector<std::string> names;
-    for (const Position& match : program_.project().Posss_filter(pattern, program_.identity().code, rules_.accept))
-        names.push_back(match.name);
-    if (names.empty()) {
-        showError(fromDos(trimRight(rules_.notFound)));
-        return Next::item(nameItem);
-    }
-    const FieldResult<float> choice = Posss_choose(program_.console(), names);
+    const Selection choice = vx::Posss_select(program_, pattern, rules_.accept, rules_.notFound);
     if (rules_.selectionLeaves && (choice.exit == FieldExit::Escape || choice.exit == FieldExit::PageUp))
         return Next::leave(choice.exit);
-    const int place = static_cast<int>(choice.value);
-    if (choice.exit != FieldExit::Enter || place < 1 || place > std::ssize(names))
+    if (!choice.name)
         return Next::item(nameItem);
-    name_ = names[place - 1];
+    name_ = *choice.name;
     return search() ? rules_.afterChoice : Next::item(nameItem);
 }
 

@@ -18,6 +18,15 @@ struct PickRules {
     Next afterChoice = Next::forward(); ///< where the cursor goes when a position was found
 };
 
+/// What the user took from the selection list.
+struct Selection {
+    std::optional<std::string> name; ///< nothing when no position fits, which is reported, or none was chosen
+    FieldExit exit = FieldExit::Enter;
+};
+
+/// Lets the user choose among the program's positions with input whose names fit `pattern`. `notFound` is DOS text.
+Selection Posss_select(Program& program, std::string_view pattern, Accept accept, std::string_view notFound);
+
 class PositionPicker {
 public:
     /// Offers the current position, if it is one that would be taken.

@@ -76,8 +76,8 @@ bool PositionRecord::hasDates() const {
 void PositionRecord::convert(std::string_view date) {
     set(holder, std::string(1, '\0'));
     set(creator, "undefined");
-    set(created, date);
-    set(changed, date);
+    setDate(created, date);
+    setDate(changed, date);
 }
 
 bool PositionRecord::isHeldByOther(std::string_view user) const {

@@ -97,6 +97,34 @@ TEST_F(Storing, AnUnwritableFileChangesNothing) {
     }
 }
 
+TEST_F(Storing, AStoreThatFailsMidwayKeepsThePositionAndChangesNothing) {
+    office.addPosition("P1", "old");
+    const std::string description = os::readFile(anna.positionFile(1, fileKind::description));
+    // The description has 1700 bytes: first it does not fit, then the input that follows it does not.
+    const std::pair<rlim_t, std::string> failures[] = {{1000, "new"}, {2000, std::string(3000, 'x')}};
+    for (const auto& [limit, input] : failures) {
+        Position mine = anna.Possr("P1").value();
+        Position theirs = mine;
+        ASSERT_TRUE(anna.lock(mine));
+        {
+            const test::FullDisk disk(limit);
+            EXPECT_THROW(anna.storeInput(mine, input), os::FileError) << limit;
+        }
+        EXPECT_EQ(anna.inputOf("P1"), "old");
+        EXPECT_EQ(os::readFile(anna.positionFile(1, fileKind::description)), description);
+        EXPECT_EQ(holder(1), "anna");
+
+        // A colleague can neither take it meanwhile nor store over it, and the retry stores without a refusal.
+        EXPECT_FALSE(bert.lock(theirs));
+        EXPECT_EQ(bert.storeInput(theirs, "bert"), StoreOutcome::HeldByOther);
+        bert.release();
+        EXPECT_EQ(anna.storeInput(mine, input), StoreOutcome::Stored);
+        EXPECT_EQ(anna.inputOf("P1"), input);
+        EXPECT_EQ(holder(1), "");
+        anna.storeInput(mine, "old");
+    }
+}
+
 TEST_F(Storing, TheLockOutlastsATemporarySaveAndKeepsOthersFromStoring) {
     Position mine = anna.draft("P1");
     anna.storeInput(mine, "half", {"4.50m", 4});

@@ -64,6 +64,21 @@ TEST(WorkHeader, RefusesWhatCouldMisleadTheNextProgram) {
     EXPECT_THROW(WorkHeader::parse("1\r\n2\r\n"), DataError);
 }
 
+TEST(Description, ACode26BlanksOnlyTheLineThatItBegins) {
+    const Description description = Description::parse("line1\n\x1A\nline3\r\n\x1A"
+                                                       "end\r\na\x1A"
+                                                       "b");
+    const std::array<std::string, 6> expected{"line1",
+                                              "",
+                                              "line3",
+                                              "",
+                                              "a\x1A"
+                                              "b",
+                                              ""};
+    for (std::size_t index = 0; index < expected.size(); ++index)
+        EXPECT_EQ(description.lines.at(index).trimmed(), expected[index]) << index;
+}
+
 TEST(Description, IsPrintedUpToItsLastTextAndNeverAsAControlRecord) {
     const Description description = Description::parse("a\0b\r\n\r\n\\  25   0   3abc\r\n"s + std::string(70, 'x'));
     EXPECT_EQ(description.write().size(), 25U * 68);

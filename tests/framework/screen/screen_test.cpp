@@ -4,6 +4,7 @@
 #include "framework/screen/saved_screen.h"
 #include "framework/screen/scroll_bar.h"
 #include "framework/screen/status_line.h"
+#include "platform/os/files.h"
 #include "platform/window/scripted.h"
 #include "tests/support/sandbox.h"
 
@@ -155,6 +156,23 @@ TEST_F(MaskScreen, SavesNestAndComeBackInOrder) {
         EXPECT_EQ(user.row(1), "LinTow");
     }
     EXPECT_EQ(user.row(1), "mask");
+}
+
+TEST_F(MaskScreen, AWindowSlotLeavesNoFileBehind) {
+    const test::Sandbox sandbox;
+    for (const char* name : {"window1.tmp", "window2.tmp", "window3.tmp"})
+        os::writeFile(name, "left over");
+    {
+        const auto outer = Sarewin(screen);
+        {
+            const auto inner = Sarewin(screen);
+            const SavedScreen list(screen, screen.geometry().Lmxypi({1, 2}, 2));
+        }
+        EXPECT_FALSE(os::exists("window2.tmp"));
+        EXPECT_TRUE(os::exists("window1.tmp"));
+    }
+    EXPECT_FALSE(os::exists("window1.tmp"));
+    EXPECT_TRUE(os::exists("window3.tmp")) << "no third slot was open";
 }
 
 } // namespace

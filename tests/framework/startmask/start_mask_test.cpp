@@ -76,10 +76,14 @@ TEST_F(StartMask, ShowsTheProjectAndFiveChoices) {
 
 TEST_F(StartMask, CreatesAPositionAndOffersItAtTheNextStart) {
     office.addPosition("ALT", "old");
-    user.keys("1ALT{Enter}A*{Enter}Träger{Enter}{Enter}").keys("Achse B{Enter}{PgUp}{PgUp}");
+    // A name with a wildcard shows the names that fit, and the one chosen is there to be changed.
+    user.keys("1ALT{Enter}A*{Enter}").then([&] { EXPECT_EQ(user.text(8, 59, 5), " ALT "); }).keys("{Enter}");
+    user.then([&] { EXPECT_EQ(user.row(6), "   Position:    ALT"); });
+    user.keys("Q?{Enter}Träger{Enter}{Enter}").keys("Achse B{Enter}{PgUp}{PgUp}");
     user.expect("Träger").keys("{Enter}{Enter}Achse C{Enter}").keys(pastDescription).keys("new{Enter}{Esc}");
     EXPECT_THAT(run(), IsEmpty());
-    EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("schon vergeben"), HasSubstr("unzulässig")));
+    EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("schon vergeben"), HasSubstr("schon vergeben"),
+                                               HasSubstr("gibt es in diesem Projekt nicht")));
     EXPECT_EQ(input(2), "new");
     EXPECT_EQ(office.project().description(2).lines[0], "Achse C");
     EXPECT_EQ(line("stapcom", 22), "1");
@@ -111,6 +115,18 @@ TEST_F(StartMask, AnotherUsersPositionOpensButIsNotStored) {
     EXPECT_EQ(user.messages().size(), 3U);
     EXPECT_EQ(input(1), "old");
     EXPECT_EQ(holder(1), "meiers");
+}
+
+TEST_F(StartMask, AStoreThatFailsSaysThatThePositionIsStillHeld) {
+    office.addPosition("P1", "old");
+    std::optional<test::FullDisk> full;
+    user.keys(changeP1).keys(pastDescription).then([&] { full.emplace(1000); }).keys("new{Enter}");
+    user.expect("Neue Position").then([&] { full.reset(); }).keys("{Esc}");
+    run();
+    EXPECT_THAT(office.messages(),
+                ElementsAre(testing::AllOf(HasSubstr("nicht gespeichert"), HasSubstr("bleibt für Sie gesperrt"))));
+    EXPECT_EQ(input(1), "old");
+    EXPECT_EQ(holder(1), "");
 }
 
 TEST_F(StartMask, AnUnfinishedInputIsSavedOnRequestButCannotBeComputed) {
@@ -222,14 +238,14 @@ TEST_F(StartMask, SwitchesToAProjectOfAnotherSize) {
     const std::string other = projectDirectoryOf('C', 2);
     os::writeFile(other + "steuern", ControlFile{.pageCount = 20}.write());
     os::writeFile(other + "plann", std::string(300 * 400, '#') + std::string(100 * 400, ' '));
-    os::writeFile("nampr.txt", joinLines({projectDirectoryOf('C', 1), "0123456789", "abc"}));
+    os::writeFile("nampr.txt", joinLines({projectDirectoryOf('C', 1), "12345678 ", "abc  "}));
 
     user.keys("1{F12}").then([&] { EXPECT_FALSE(user.dialog().enabled.at(3)); }).answer(1).keys("{Esc}");
     user.keys("{F12}").expect("Beispiele").answer(3).select(1011, 1).answer(1).expect("Halle Süd").answer(1);
     user.expect("Halle Süd").keys("1P1{Enter}{Enter}").keys(pastDescription).keys("new{Enter}{Esc}");
     run();
     EXPECT_EQ(PathFile::load().Pfadx_readPathRecord(6), other);
-    EXPECT_THAT(splitLines(os::readFile("nampr.txt")), ElementsAre(other, "0123456789", "abc"));
+    EXPECT_THAT(splitLines(os::readFile("nampr.txt")), ElementsAre(other, "12345678 ", "abc  "));
     EXPECT_EQ(os::readFile(other + "dat0301.001"), "new");
 }
 
@@ -246,6 +262,18 @@ TEST_F(StartMask, AProjectThatCannotBeOpenedIsNotMadeCurrent) {
                 ElementsAre(testing::AllOf(HasSubstr("steuern"), HasSubstr("bleibt das bisherige"))));
     user.keys("{Esc}");
     EXPECT_THAT(run(), IsEmpty()); // and the next start works
+}
+
+TEST_F(StartMask, LeavingWithoutAPositionKeepsTheLastOne) {
+    const int number = office.addPosition("TRAEGER", "beam");
+    const std::string last = office.project().directory() + "LPOSN";
+    os::writeFile(last, LastPosition{number, "TRAEGER", "Titel", "", "K.503"}.Lsteun_writeLposn());
+    const std::string before = os::readFile(last);
+    user.keys("{Esc}");
+    EXPECT_THAT(run(), IsEmpty());
+    EXPECT_EQ(os::readFile(last), before);
+    EXPECT_EQ(line("stapcom", 25), std::to_string(number));
+    EXPECT_EQ(line("stapcom", 34), padded("TRAEGER", positionNameWidth));
 }
 
 TEST_F(StartMask, AWriteProtectedProjectCanOnlyBeLeft) {

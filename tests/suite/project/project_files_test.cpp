@@ -78,8 +78,8 @@ TEST_F(Locking, ConvertsARecordOfTheOlderLayoutWhenItIsFirstLocked) {
     ASSERT_EQ(utime("dat0002.001", &times), 0);
     LockPosition(2, "m", directory);
     expected.replace(495, 150,
-                     "m" + std::string(49, '\0') + padded("undefined", 50) + padded("03/05/101", 25) +
-                         padded("03/05/101", 25));
+                     "m" + std::string(49, '\0') + padded("undefined", 50) + padded("03/05/101\0"s, 25) +
+                         padded("03/05/101\0"s, 25));
     EXPECT_EQ(os::readFile("plann"), expected);
 
     char date[10] = "as it was";

@@ -85,6 +85,19 @@ TEST_F(EditorTest, KeepsTheChangesWhileTheDiskIsFull) {
     EXPECT_EQ(storedOwn().profiles[0].values.momentY, changedMoment);
 }
 
+TEST_F(EditorTest, KeepsTheNotedReturnWhenTheDiskIsFullAtTheStart) {
+    os::writeFile(profileLibraryFile, writeProfileLibrary(library));
+    const std::string noted = writeReturnFile("sxv1.exe");
+    os::writeFile(returnFile, noted);
+    {
+        const FullDisk disk;
+        EXPECT_NE(run(Stkat, {"sxv1.exe"}).status, 0);
+    }
+    EXPECT_EQ(os::readFile(returnFile), noted);
+    user.keys(saveAndLeave);
+    EXPECT_EQ(run(Stkat).successor.value().command, os::Command{"sxv1.exe"});
+}
+
 TEST_F(EditorTest, ChecksEachValueAndItsPower) {
     own().header.words.kind = ShapeKind::Channel;
     open("Eigene", "A").keys("0{Enter}");

@@ -7,6 +7,7 @@
 namespace vx::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -83,6 +84,15 @@ TEST_F(EditorTest, KeepsTheChangesWhileTheDiskIsFull) {
     user.keys(saveAndLeave);
     edit();
     EXPECT_EQ(storedOwn().profiles[0].values.momentY, changedMoment);
+}
+
+TEST_F(EditorTest, LeavesALibraryAloneWhoseDirectoryLeavesOutAFamily) {
+    std::string shipped = os::readFile(profileLibraryFile);
+    shipped.replace(16, 4, 4, '\0');
+    os::writeFile(profileLibraryFile, shipped);
+    EXPECT_NE(run(Stkat, {"sxv1.exe"}).status, 0);
+    EXPECT_THAT(messages(), ElementsAre(AllOf(HasSubstr("qwerte_n.bib"), HasSubstr("Profilreihe 5 fehlt"))));
+    EXPECT_EQ(os::readFile(profileLibraryFile), shipped);
 }
 
 TEST_F(EditorTest, KeepsTheNotedReturnWhenTheDiskIsFullAtTheStart) {

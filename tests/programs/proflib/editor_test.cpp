@@ -95,6 +95,26 @@ TEST_F(EditorTest, LeavesALibraryAloneWhoseDirectoryLeavesOutAFamily) {
     EXPECT_EQ(os::readFile(profileLibraryFile), shipped);
 }
 
+TEST_F(EditorTest, KeepsParallelFlangeChannelsInTheOfficesFamilies) {
+    const std::string shipped = os::readFile(profileLibraryFile);
+    std::string fewerStandard = shipped;
+    fewerStandard[4 * 50 + 2] = 6; // NPROT: UPE, the seventh family, is the office's now
+    os::writeFile(profileLibraryFile, fewerStandard);
+    user.keys(saveAndLeave);
+    run(Stkat, {"sxv1.exe"});
+    EXPECT_EQ(os::readFile(profileLibraryFile), fewerStandard);
+
+    os::writeFile(profileLibraryFile, shipped);
+    library = readEditableLibrary();
+    user.keys("{Alt+r}{Alt+r}Werk{Enter}{Alt+2}{Enter}W200{Enter}{Enter}{Alt+k}UPE{Enter}UPE200{Enter}");
+    user.keys(saveAndLeave);
+    run(Stkat, {"sxv1.exe"});
+    const ProfileFamily& upe = library.families.at(findFamily(library, "UPE").value());
+    library.families.push_back({{"Werk", {.kind = ShapeKind::Channel}},
+                                {{"W200", upe.profiles.at(findProfile(upe, "UPE200").value()).values}}});
+    EXPECT_EQ(readEditableLibrary(), library);
+}
+
 TEST_F(EditorTest, KeepsTheNotedReturnWhenTheDiskIsFullAtTheStart) {
     os::writeFile(profileLibraryFile, writeProfileLibrary(library));
     const std::string noted = writeReturnFile("sxv1.exe");

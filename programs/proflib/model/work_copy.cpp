@@ -111,6 +111,8 @@ void WorkCopy::addFamily(const FamilyName& name) {
 
 void WorkCopy::removeFamily() {
     require(family_ && !inStandardFamily());
+    if (const std::optional<std::size_t> stored = findFamily(stored_, family()->header.name))
+        stored_.families.erase(stored_.families.begin() + std::ptrdiff_t(*stored));
     library_.families.erase(library_.families.begin() + std::ptrdiff_t(*family_));
     family_.reset();
     profile_.reset();
@@ -134,6 +136,9 @@ void WorkCopy::Stkata_saveProfile(const ProfileValues& values) {
 void WorkCopy::removeProfile() {
     require(profile() != nullptr);
     std::vector<Profile>& profiles = userFamily().profiles;
+    if (const std::optional<std::size_t> stored = findFamily(stored_, family()->header.name))
+        std::erase_if(stored_.families[*stored].profiles,
+                      [&](const Profile& removed) { return removed.name == profile()->name; });
     profiles.erase(profiles.begin() + std::ptrdiff_t(*profile_));
     profile_.reset();
     updateMirror();

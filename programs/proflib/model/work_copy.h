@@ -77,7 +77,8 @@ private:
     void updateMirror() const;
 
     ProfileLibrary library_;
-    /// The library as it was last read from the file or written to it.
+    /// What a write-back may fall back to: the library as it was last read from the file or written to it, less the
+    /// families and profiles that the user has removed since.
     mutable ProfileLibrary stored_;
     std::optional<std::size_t> family_;
     std::optional<std::size_t> profile_;

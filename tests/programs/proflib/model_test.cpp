@@ -117,6 +117,13 @@ TEST_F(WorkCopyTest, LeavesOutOnlyWhatTheUserLeftIncomplete) {
         copy.Schrbib();
         EXPECT_EQ(readEditableLibrary(), library) << stored;
         EXPECT_EQ(copy.library().families[standard].profiles.size(), 3U) << "the copy keeps the user's work";
+
+        copy.chooseProfile(0);
+        copy.removeProfile();
+        copy.insertProfile("empty");
+        copy.Schrbib();
+        library.families[standard].profiles.erase(library.families[standard].profiles.begin());
+        EXPECT_EQ(readEditableLibrary(), library) << "a removed profile does not come back";
     }
 }
 

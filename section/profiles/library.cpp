@@ -39,10 +39,11 @@ std::vector<DirectoryPair> readPairs(ByteReader in, int recordCount) {
         all.push_back({in.i16(), in.i16()});
     const auto unused = [](DirectoryPair pair) { return pair.header <= 0; };
     const auto end = std::ranges::find_if(all, unused);
-    if (const auto later = std::find_if_not(end, all.end(), unused); later != all.end())
-        refuseFamily(static_cast<std::size_t>(end - all.begin()), "fehlt im Verzeichnis, obwohl Profilreihe " +
-                                                                      std::to_string(later - all.begin() + 1) +
-                                                                      " darin steht");
+    if (const auto later = std::find_if_not(end, all.end(), unused); later != all.end()) {
+        const std::string next = std::to_string(later - all.begin() + 1);
+        refuseFamily(static_cast<std::size_t>(end - all.begin()),
+                     "fehlt im Verzeichnis, obwohl Profilreihe " + next + " darin steht");
+    }
 
     std::vector<DirectoryPair> pairs;
     int referenced = 0;

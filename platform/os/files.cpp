@@ -110,6 +110,57 @@ fs::path companionOf(const fs::path& path, const std::string& ending) {
     return path.parent_path() / ('.' + lowerCase(path.filename().native()) + '.' + ending);
 }
 
+/// The temporary file that `replaceHostFile` writes beside `target` is the target's companion with a number as its
+/// ending. Its writer holds a lock on it from its creation to its end, and the lock dies with the writer.
+constexpr std::string_view temporaryEnding = "0123456789";
+
+bool isTemporaryOf(const fs::path& target, const std::string& name) {
+    const std::string prefix = companionOf(target, "").filename();
+    return name.size() > prefix.size() && name.starts_with(prefix) &&
+           name.find_first_not_of(temporaryEnding, prefix.size()) == std::string::npos;
+}
+
+/// Deletes what a killed writer of `target` left behind. A temporary file that some process still holds open under
+/// its lock is being written, and stays; so do those of other files, and whatever cannot be locked at all.
+void removeLeftTemporaries(const fs::path& target) {
+    std::error_code error;
+    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path& path = entry->path();
+        if (!isTemporaryOf(target, path.filename()))
+            continue;
+        const Descriptor descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        Status held{};
+        if (!descriptor || ::fstat(descriptor.get(), &held) != 0 || !S_ISREG(held.st_mode) ||
+            ::flock(descriptor.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        // Checked under the lock: a writer that finds its new file gone makes another.
+        if (const std::optional<Status> now = statusOf(path);
+            now && now->st_ino == held.st_ino && now->st_dev == held.st_dev)
+            ::unlink(path.c_str());
+    }
+}
+
+/// Creates the temporary file for `target`, locked, so that no other writer of `target` takes it for a leftover.
+std::pair<HostFile, Descriptor> createTemporary(const fs::path& target, const std::string& name) {
+    constexpr int attempts = 8;
+    for (int attempt = 1;; ++attempt) {
+        HostFile temporary{companionOf(target, std::to_string(std::random_device()())), name};
+        Descriptor descriptor = openFile(temporary, O_RDWR | O_CREAT | O_EXCL);
+        // A file system without locks has nobody who could take the file away, either.
+        const bool locked = ::flock(descriptor.get(), LOCK_EX) == 0;
+        Status created{};
+        const std::optional<Status> now = statusOf(temporary.path);
+        const bool stillNamed = ::fstat(descriptor.get(), &created) == 0 && now && now->st_ino == created.st_ino &&
+                                now->st_dev == created.st_dev;
+        if (!locked || stillNamed)
+            return {std::move(temporary), std::move(descriptor)};
+        // Another writer took it away before we held the lock: it had just been created, and was empty.
+        if (attempt == attempts)
+            throw FileError(name, EEXIST);
+    }
+}
+
 /// Makes a rename last. Not every file system can, and the data is safe either way.
 void syncDirectory(const fs::path& directory) {
     if (const Descriptor descriptor(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); descriptor)
@@ -175,8 +226,8 @@ void replaceHostFile(const HostFile& file, std::string_view bytes, std::optional
     if (error)
         throw FileError(file.name, error.value());
 
-    const HostFile temporary{companionOf(target, std::to_string(std::random_device()())), file.name};
-    const Descriptor descriptor = openFile(temporary, O_WRONLY | O_CREAT | O_EXCL);
+    removeLeftTemporaries(target);
+    const auto [temporary, descriptor] = createTemporary(target, file.name);
     try {
         if (old)
             inheritPermissions(descriptor, *old);

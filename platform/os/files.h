@@ -45,7 +45,8 @@ void writeFile(std::string_view path, std::string_view bytes);
 void appendFile(std::string_view path, std::string_view bytes);
 
 /// Writes through a temporary file, so that a kill or a full disk leaves the old contents or the new, whole.
-/// The file keeps its permissions; a read-only one is refused.
+/// The file keeps its permissions; a read-only one is refused. Temporary files of `path` that killed writers left are
+/// deleted on the way; one that a live writer holds stays.
 void replaceFile(std::string_view path, std::string_view bytes);
 
 /// Replaces `to` as `replaceFile` does and gives it the modification time of `from`. A failure leaves `to` alone.

@@ -28,7 +28,7 @@ std::string returnCommand(const Invocation& invocation) {
     const std::optional<std::string> argument = invocation.soleArgument();
     if (!argument)
         return parseReturnFile(os::readFileIfExists(returnFile).value_or(""));
-    os::writeFile(returnFile, writeReturnFile(*argument));
+    os::replaceFile(returnFile, writeReturnFile(*argument));
     return argument->substr(0, returnCommandWidth);
 }
 

@@ -4,6 +4,8 @@
 #include "base/error.h"
 #include "base/records.h"
 
+#include <algorithm>
+
 namespace vx {
 namespace {
 
@@ -28,21 +30,36 @@ void checkCount(std::size_t index, std::ptrdiff_t count) {
         refuseFamily(index, "hat " + std::to_string(count) + " Profile, möglich sind 0 bis 100");
 }
 
-/// The pairs before the first one without a header record, each checked against the file and the earlier ones.
+/// The pairs before the first one without a header record, each checked against the file and the earlier ones. A
+/// directory that leaves out families or records is refused: read as it stands, it would lose them at the next
+/// write-back.
 std::vector<DirectoryPair> readPairs(ByteReader in, int recordCount) {
-    std::vector<DirectoryPair> pairs;
-    while (pairs.size() < ProfileLibrary::maxFamilies) {
-        const DirectoryPair pair{in.i16(), in.i16()};
-        if (pair.header <= 0)
-            break;
-        checkCount(pairs.size(), pair.count);
-        if (pair.header + pair.count > recordCount)
-            refuseFamily(pairs.size(), "reicht über das Ende der Datei hinaus");
-        if (pair.header < firstHeaderRecord ||
-            std::ranges::any_of(pairs, [&](DirectoryPair earlier) { return pair.overlaps(earlier); }))
-            refuseFamily(pairs.size(), "überschneidet sich mit anderen Daten");
-        pairs.push_back(pair);
+    std::vector<DirectoryPair> all;
+    for (std::size_t i = 0; i < ProfileLibrary::maxFamilies; ++i)
+        all.push_back({in.i16(), in.i16()});
+    const auto unused = [](DirectoryPair pair) { return pair.header <= 0; };
+    const auto end = std::ranges::find_if(all, unused);
+    if (const auto later = std::find_if_not(end, all.end(), unused); later != all.end()) {
+        const std::string next = std::to_string(later - all.begin() + 1);
+        refuseFamily(static_cast<std::size_t>(end - all.begin()),
+                     "fehlt im Verzeichnis, obwohl Profilreihe " + next + " darin steht");
     }
+
+    std::vector<DirectoryPair> pairs;
+    int referenced = 0;
+    for (auto pair = all.begin(); pair != end; ++pair) {
+        checkCount(pairs.size(), pair->count);
+        if (pair->header + pair->count > recordCount)
+            refuseFamily(pairs.size(), "reicht über das Ende der Datei hinaus");
+        if (pair->header < firstHeaderRecord ||
+            std::ranges::any_of(pairs, [&](DirectoryPair earlier) { return pair->overlaps(earlier); }))
+            refuseFamily(pairs.size(), "überschneidet sich mit anderen Daten");
+        pairs.push_back(*pair);
+        referenced += 1 + pair->count;
+    }
+    if (const int unreferenced = recordCount - (firstHeaderRecord - 1) - referenced; unreferenced > 0)
+        throw DataError(std::to_string(unreferenced) +
+                        " Sätze der Datei gehören zu keiner Profilreihe des Verzeichnisses");
     return pairs;
 }
 

@@ -12,16 +12,17 @@ namespace {
 
 constexpr std::size_t chosenRecordLength = 256;
 
-ProfileDirectory Pr_lese_readDirectory(Console& console) {
+/// Nothing, after telling the user, when the library is missing or damaged.
+std::optional<ProfileDirectory> Pr_lese_readDirectory(Console& console) {
     if (!os::exists(profileLibraryFile)) {
         showMessage(console, ThinMessage::NoLibrary);
-        return {};
+        return std::nullopt;
     }
     try {
         return ProfileDirectory(os::parseFile(profileLibraryFile, parseProfileLibrary));
     } catch (const os::FileError& error) {
         window::showMessage({"Fehler", error.what(), window::MessageIcon::Error});
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -34,8 +35,13 @@ std::optional<ThinComplaint> reported(Console& console, std::optional<ThinCompla
 } // namespace
 
 void Dun_ini(ThinInput& input, ThinSection& section) {
-    input.directory = Pr_lese_readDirectory(input.console);
-    input.texts = thinInputTexts();
+    std::optional<ProfileDirectory> directory = Pr_lese_readDirectory(input.console);
+    // The captions come from the masks, not from the library: without them the windows would show blank buttons.
+    if (directory || input.texts.inputLabel.empty())
+        input.texts = thinInputTexts();
+    if (!directory)
+        return;
+    input.directory = std::move(*directory);
     resetThinSection(section, input.directory);
     Pr_tmp_write(section);
 }

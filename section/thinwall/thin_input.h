@@ -21,7 +21,8 @@ struct ThinInput {
 };
 
 /// Starts an input: reads the profile library and the texts, empties the section and writes `pr_tmp.tmp`. A missing or
-/// damaged library is reported and leaves the directory empty; plates can still be entered.
+/// damaged library is reported, and then the directory, the section and `pr_tmp.tmp` stay as they are; an input that
+/// has no texts yet still gets them.
 void Dun_ini(ThinInput& input, ThinSection& section);
 
 /// Writes the section's profiles as `pr_tmp.tmp`; rows that do not exist get the profile of kind W.

@@ -74,7 +74,8 @@ struct ThinSection {
     std::int32_t libraryRecord = 0; ///< of the profile taken last
     float sectionWidth = 0;         ///< overall extents, set by the input program
     float sectionHeight = 0;
-    ThinElement rolledProfile;       ///< kind W
+    /// Kind W; without a library it is a blank profile, which the checks refuse.
+    ThinElement rolledProfile{.rolled = true, .familyIndex = 1};
     std::vector<ThinElement> plates; ///< kind S
     std::vector<ThinElement> rows;   ///< kind G
     ElementDisplay display;

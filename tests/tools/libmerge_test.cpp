@@ -92,5 +92,14 @@ TEST_F(Libmerge, AFailureLeavesTheLibraryIntactHoweverOften) {
     }
 }
 
+TEST_F(Libmerge, LeavesALibraryAloneWhoseDirectoryLeavesOutAFamily) {
+    std::string damaged = writeProfileLibrary(libraryOf('U', 24, 21));
+    damaged.replace(4 * 22, 4, 4, '\0'); // the user's first family
+    os::writeFile(profileLibraryFile, damaged);
+    EXPECT_THAT(libmerge, testing::ThrowsMessage<os::FileError>(testing::AllOf(
+                              testing::HasSubstr("qwerte_n.bib"), testing::HasSubstr("Profilreihe 23 fehlt"))));
+    EXPECT_EQ(os::readFile(profileLibraryFile), damaged);
+}
+
 } // namespace
 } // namespace vx

@@ -30,16 +30,16 @@ constexpr std::uint32_t numbers(int first, int last) {
 
 constexpr std::uint32_t sectionValues = numbers(1, 9);
 
-/// By shape kind.
+/// By shape kind. Every standard profile must pass: a parallel-flange channel has neither r2 nor a slope.
 constexpr std::uint32_t requiredValues[] = {
-    sectionValues,                                     // plate
-    sectionValues | numbers(11, 17) | numbers(22, 22), // I
-    sectionValues | numbers(11, 20) | numbers(22, 23), // channel
-    sectionValues | numbers(10, 18) | numbers(23, 24), // angle
-    sectionValues | numbers(11, 16),                   // round tube
-    sectionValues | numbers(11, 18),                   // rectangular tube
-    sectionValues | numbers(11, 17) | numbers(24, 24), // T
-    sectionValues | numbers(10, 18) | numbers(22, 22), // Z
+    sectionValues,                                                       // plate
+    sectionValues | numbers(11, 17) | numbers(22, 22),                   // I
+    sectionValues | numbers(11, 17) | numbers(19, 19) | numbers(22, 23), // channel
+    sectionValues | numbers(10, 18) | numbers(23, 24),                   // angle
+    sectionValues | numbers(11, 16),                                     // round tube
+    sectionValues | numbers(11, 18),                                     // rectangular tube
+    sectionValues | numbers(11, 17) | numbers(24, 24),                   // T
+    sectionValues | numbers(10, 18) | numbers(22, 22),                   // Z
 };
 
 bool isRequired(int number, ShapeKind kind) {

@@ -61,13 +61,16 @@ WorkCopy WorkCopy::Lesebib_load() {
 void WorkCopy::Schrbib() const {
     ProfileLibrary packed = library_;
     for (std::size_t place = 0; place < packed.families.size(); ++place) {
-        ProfileFamily& family = packed.families[place];
-        if (!isStandard(place))
-            std::erase_if(family.profiles, [&](const Profile& profile) {
-                return firstMissingValue(profile.values, family.header.words.kind).has_value();
-            });
+        if (isStandard(place))
+            continue;
+        std::vector<Profile> written;
+        for (const Profile& profile : library_.families[place].profiles)
+            if (std::optional<Profile> kept = writtenBack(place, profile))
+                written.push_back(std::move(*kept));
+        packed.families[place].profiles = std::move(written);
     }
     os::replaceFile(profileLibraryFile, writeProfileLibrary(packed));
+    stored_ = std::move(packed);
 }
 
 const ProfileFamily* WorkCopy::family() const {
@@ -88,6 +91,12 @@ std::optional<int> WorkCopy::missingValue() const {
     return firstMissingValue(profile()->values, family()->header.words.kind);
 }
 
+std::optional<int> WorkCopy::missingValueAtWriteBack() const {
+    if (!profile() || inStandardFamily() || writtenBack(*family_, *profile()) == *profile())
+        return std::nullopt;
+    return missingValue();
+}
+
 void WorkCopy::chooseFamily(std::size_t place) {
     if (family_ != place)
         profile_.reset();
@@ -102,6 +111,8 @@ void WorkCopy::addFamily(const FamilyName& name) {
 
 void WorkCopy::removeFamily() {
     require(family_ && !inStandardFamily());
+    if (const std::optional<std::size_t> stored = findFamily(stored_, family()->header.name))
+        stored_.families.erase(stored_.families.begin() + std::ptrdiff_t(*stored));
     library_.families.erase(library_.families.begin() + std::ptrdiff_t(*family_));
     family_.reset();
     profile_.reset();
@@ -125,6 +136,9 @@ void WorkCopy::Stkata_saveProfile(const ProfileValues& values) {
 void WorkCopy::removeProfile() {
     require(profile() != nullptr);
     std::vector<Profile>& profiles = userFamily().profiles;
+    if (const std::optional<std::size_t> stored = findFamily(stored_, family()->header.name))
+        std::erase_if(stored_.families[*stored].profiles,
+                      [&](const Profile& removed) { return removed.name == profile()->name; });
     profiles.erase(profiles.begin() + std::ptrdiff_t(*profile_));
     profile_.reset();
     updateMirror();
@@ -132,6 +146,23 @@ void WorkCopy::removeProfile() {
 
 bool WorkCopy::isStandard(std::size_t place) const {
     return place < library_.standardFamilies();
+}
+
+const Profile* WorkCopy::storedProfile(const FamilyName& family, const ProfileName& name) const {
+    const std::optional<std::size_t> familyPlace = findFamily(stored_, family);
+    if (!familyPlace)
+        return nullptr;
+    const ProfileFamily& stored = stored_.families[*familyPlace];
+    const std::optional<std::size_t> profilePlace = findProfile(stored, name);
+    return profilePlace ? &stored.profiles[*profilePlace] : nullptr;
+}
+
+std::optional<Profile> WorkCopy::writtenBack(std::size_t place, const Profile& profile) const {
+    const FamilyHeader& family = library_.families.at(place).header;
+    const Profile* stored = storedProfile(family.name, profile.name);
+    if ((stored && *stored == profile) || !firstMissingValue(profile.values, family.words.kind))
+        return profile;
+    return stored ? std::optional(*stored) : std::nullopt;
 }
 
 ProfileFamily& WorkCopy::userFamily() {

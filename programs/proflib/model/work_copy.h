@@ -28,8 +28,9 @@ public:
     /// Loads the library file, with no family current. Throws `os::FileError`.
     static WorkCopy Lesebib_load();
 
-    /// Replaces the library file, leaving out the user's incomplete profiles; they stay in the copy. Throws
-    /// `os::FileError`, and then the file is as it was.
+    /// Replaces the library file. A profile that the user has entered or changed, and left without a value that its
+    /// kind requires, is written as the file held it before, or not at all; it stays in the copy. The file keeps every
+    /// other profile. Throws `os::FileError`, and then the file is as it was.
     void Schrbib() const;
 
     const ProfileLibrary& library() const { return library_; }
@@ -43,6 +44,9 @@ public:
     bool hasRoomForProfile() const;
     /// The first required value that the current profile lacks. A standard profile is complete as it is.
     std::optional<int> missingValue() const;
+    /// The same, when it keeps the write-back from taking the current profile as it is now; not for one that the
+    /// user has not changed.
+    std::optional<int> missingValueAtWriteBack() const;
 
     /// Another family than the current one leaves no profile current.
     void chooseFamily(std::size_t place);
@@ -61,14 +65,21 @@ public:
     void removeProfile();
 
 private:
-    explicit WorkCopy(ProfileLibrary library) : library_(std::move(library)) {}
+    explicit WorkCopy(ProfileLibrary library) : library_(library), stored_(std::move(library)) {}
 
     bool isStandard(std::size_t place) const;
+    /// The profile of that name in the family of that name, as the file holds it.
+    const Profile* storedProfile(const FamilyName& family, const ProfileName& name) const;
+    /// What the write-back makes of a profile of the user's family at `place`.
+    std::optional<Profile> writtenBack(std::size_t place, const Profile& profile) const;
     ProfileFamily& userFamily();
     std::string mirrorBytes() const;
     void updateMirror() const;
 
     ProfileLibrary library_;
+    /// What a write-back may fall back to: the library as it was last read from the file or written to it, less the
+    /// families and profiles that the user has removed since.
+    mutable ProfileLibrary stored_;
     std::optional<std::size_t> family_;
     std::optional<std::size_t> profile_;
 };

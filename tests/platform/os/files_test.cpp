@@ -6,8 +6,13 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <fstream>
+#include <set>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 namespace vx::os {
 namespace {
@@ -60,6 +65,37 @@ TEST_F(Files, AFailedReplacementLeavesTheOldFileAndNoLitter) {
     EXPECT_THROW(writeFile("work", "new"), FileError);
     EXPECT_EQ(readFile("work"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
+}
+
+TEST_F(Files, AReplacementClearsWhatAKilledOneLeftOfThatFileAlone) {
+    writeFile("lib", "old");
+    const auto hidden = [] {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator("."))
+            if (entry.path().filename().native().starts_with('.'))
+                names.insert(entry.path().filename());
+        return names;
+    };
+    EXPECT_EXIT(
+        {
+            const test::FullDisk disk(2);
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+            replaceFile("lib", "new and longer");
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(hidden().size(), 1U);
+    const std::string killed = *hidden().begin();
+    EXPECT_THAT(killed, testing::MatchesRegex("\\.lib\\.[0-9]+"));
+
+    // Another writer of the file is busy with its temporary file; the rest only look like ours.
+    const std::set<std::string> others = {".lib.17", ".lib.lock", ".lib.17x", ".lib2.17", ".other.17"};
+    for (const std::string& name : others)
+        std::ofstream(name) << "x";
+    const Descriptor busy(::open(".lib.17", O_RDONLY));
+    ASSERT_EQ(::flock(busy.get(), LOCK_EX), 0);
+    replaceFile("lib", "new");
+    EXPECT_EQ(readFile("lib"), "new");
+    EXPECT_EQ(hidden(), others);
 }
 
 TEST_F(Files, ACopyKeepsTheSourcesTimeAndTheTargetsPermissions) {

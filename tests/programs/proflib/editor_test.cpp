@@ -7,6 +7,7 @@
 namespace vx::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -83,6 +84,48 @@ TEST_F(EditorTest, KeepsTheChangesWhileTheDiskIsFull) {
     user.keys(saveAndLeave);
     edit();
     EXPECT_EQ(storedOwn().profiles[0].values.momentY, changedMoment);
+}
+
+TEST_F(EditorTest, LeavesALibraryAloneWhoseDirectoryLeavesOutAFamily) {
+    std::string shipped = os::readFile(profileLibraryFile);
+    shipped.replace(16, 4, 4, '\0');
+    os::writeFile(profileLibraryFile, shipped);
+    EXPECT_NE(run(Stkat, {"sxv1.exe"}).status, 0);
+    EXPECT_THAT(messages(), ElementsAre(AllOf(HasSubstr("qwerte_n.bib"), HasSubstr("Profilreihe 5 fehlt"))));
+    EXPECT_EQ(os::readFile(profileLibraryFile), shipped);
+}
+
+TEST_F(EditorTest, KeepsParallelFlangeChannelsInTheOfficesFamilies) {
+    const std::string shipped = os::readFile(profileLibraryFile);
+    std::string fewerStandard = shipped;
+    fewerStandard[4 * 50 + 2] = 6; // NPROT: UPE, the seventh family, is the office's now
+    os::writeFile(profileLibraryFile, fewerStandard);
+    user.keys(saveAndLeave);
+    run(Stkat, {"sxv1.exe"});
+    EXPECT_EQ(os::readFile(profileLibraryFile), fewerStandard);
+
+    os::writeFile(profileLibraryFile, shipped);
+    library = readEditableLibrary();
+    user.keys("{Alt+r}{Alt+r}Werk{Enter}{Alt+2}{Enter}W200{Enter}{Enter}{Alt+k}UPE{Enter}UPE200{Enter}");
+    user.keys(saveAndLeave);
+    run(Stkat, {"sxv1.exe"});
+    const ProfileFamily& upe = library.families.at(findFamily(library, "UPE").value());
+    library.families.push_back({{"Werk", {.kind = ShapeKind::Channel}},
+                                {{"W200", upe.profiles.at(findProfile(upe, "UPE200").value()).values}}});
+    EXPECT_EQ(readEditableLibrary(), library);
+}
+
+TEST_F(EditorTest, KeepsTheNotedReturnWhenTheDiskIsFullAtTheStart) {
+    os::writeFile(profileLibraryFile, writeProfileLibrary(library));
+    const std::string noted = writeReturnFile("sxv1.exe");
+    os::writeFile(returnFile, noted);
+    {
+        const FullDisk disk;
+        EXPECT_NE(run(Stkat, {"sxv1.exe"}).status, 0);
+    }
+    EXPECT_EQ(os::readFile(returnFile), noted);
+    user.keys(saveAndLeave);
+    EXPECT_EQ(run(Stkat).successor.value().command, os::Command{"sxv1.exe"});
 }
 
 TEST_F(EditorTest, ChecksEachValueAndItsPower) {

@@ -42,7 +42,7 @@ TEST(Values, SplitIntoMantissaAndPower) {
 
 TEST(Values, AreRequiredByShapeKind) {
     const std::string_view required[] = {
-        "xxxxxxxxx...................", "xxxxxxxxx.xxxxxxx....x......", "xxxxxxxxx.xxxxxxxxxx.xx.....",
+        "xxxxxxxxx...................", "xxxxxxxxx.xxxxxxx....x......", "xxxxxxxxx.xxxxxxx.x..xx.....",
         "xxxxxxxxxxxxxxxxxx....xx....", "xxxxxxxxx.xxxxxx............", "xxxxxxxxx.xxxxxxxx..........",
         "xxxxxxxxx.xxxxxxx......x....", "xxxxxxxxxxxxxxxxxx...x......", "xxxxxxxxxxxxxxxxxxxxxxxx...."};
     for (int kind = 0; kind < std::ssize(required); ++kind) {
@@ -85,18 +85,45 @@ struct WorkCopyTest : testing::Test {
     test::Sandbox sandbox;
 };
 
-TEST_F(WorkCopyTest, DropsOnlyTheUsersIncompleteProfiles) {
+TEST_F(WorkCopyTest, EveryShippedProfileHasTheValuesItsKindRequires) {
+    sandbox.addShippedData();
+    for (const ProfileFamily& family : readEditableLibrary().families)
+        for (const Profile& profile : family.profiles)
+            EXPECT_EQ(firstMissingValue(profile.values, family.header.words.kind), std::nullopt)
+                << profile.name.trimmed();
+}
+
+TEST_F(WorkCopyTest, LeavesOutOnlyWhatTheUserLeftIncomplete) {
     for (const auto& [stored, standard] : {std::pair<std::int16_t, int>{3, 3}, {0, 21}, {60, 21}, {-1, 21}}) {
         ProfileLibrary library = libraryOf(50, stored);
         for (ProfileFamily& family : library.families)
             family.profiles.insert(family.profiles.begin(), {"empty", {}});
-        const WorkCopy copy = load(library);
+        WorkCopy copy = load(library);
         copy.Schrbib();
-        EXPECT_EQ(copy.library(), library);
-
-        for (int place = standard; place < 50; ++place)
-            library.families[place].profiles.erase(library.families[place].profiles.begin());
         EXPECT_EQ(readEditableLibrary(), library) << stored;
+
+        // In the first of the user's families: a new profile without values, and a complete one that loses one.
+        copy.chooseFamily(standard);
+        copy.chooseProfile(0);
+        EXPECT_EQ(std::pair(copy.missingValue(), copy.missingValueAtWriteBack()),
+                  std::pair(std::optional(1), std::optional<int>()))
+            << "as the file holds it";
+        copy.insertProfile("new");
+        copy.chooseProfile(1);
+        ProfileValues values = copy.profile()->values;
+        values.area = 0;
+        copy.Stkata_saveProfile(values);
+        EXPECT_EQ(copy.missingValueAtWriteBack(), 1);
+        copy.Schrbib();
+        EXPECT_EQ(readEditableLibrary(), library) << stored;
+        EXPECT_EQ(copy.library().families[standard].profiles.size(), 3U) << "the copy keeps the user's work";
+
+        copy.chooseProfile(0);
+        copy.removeProfile();
+        copy.insertProfile("empty");
+        copy.Schrbib();
+        library.families[standard].profiles.erase(library.families[standard].profiles.begin());
+        EXPECT_EQ(readEditableLibrary(), library) << "a removed profile does not come back";
     }
 }
 

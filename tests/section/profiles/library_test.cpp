@@ -60,11 +60,14 @@ TEST(ProfileLibrary, RefusesDamagedFiles) {
         {patched(0, ByteWriter().i16(2)), "Profilreihe 1 überschneidet"},
         {patched(2, ByteWriter().i16(3)), "Profilreihe 2 überschneidet"},
         {patched(record(6) + 20, ByteWriter().u32(0x7FC00000)), "Wert 2 des Profils \"I100\""},
+        {patched(12, ByteWriter().i16(0)), "Profilreihe 4 fehlt im Verzeichnis, obwohl Profilreihe 5"},
+        {patched(4 * 6, ByteWriter().i16(-3)), "Profilreihe 7 fehlt im Verzeichnis, obwohl Profilreihe 8"},
+        {patched(2, ByteWriter().i16(1)), "1 Sätze der Datei gehören zu keiner"},
+        {good + std::string(128, ' '), "1 Sätze der Datei gehören zu keiner"},
     };
     for (const auto& damaged : cases)
         EXPECT_THAT([&] { parseProfileLibrary(damaged.first); },
                     testing::ThrowsMessage<DataError>(testing::HasSubstr(damaged.second)));
-    EXPECT_EQ(parseProfileLibrary(patched(12, ByteWriter().i16(0))).families.size(), 3U);
 }
 
 TEST(ProfileDirectory, NumbersOnlyRolledFamilies) {

@@ -45,18 +45,31 @@ TEST_F(ThinWindows, StartWritesTheDefaultProfileIntoEveryRecord) {
     EXPECT_EQ(bytes.substr(20 * 256), bytes.substr(0, 256));
 }
 
-TEST_F(ThinWindows, StartReportsAMissingOrDamagedLibraryAndGoesOn) {
+TEST_F(ThinWindows, StartWithoutAUsableLibraryLeavesTheSectionAndItsProfilesAlone) {
+    section.kind = ThinKind::Plates;
     section.plates.resize(2);
+    const ThinSection before = section;
+    const int families = input.directory.familyCount();
+    os::writeFile(chosenProfilesFile, "the section's profiles");
     os::writeFile(profileLibraryFile, "damaged");
     Dun_ini(input, section);
     EXPECT_THAT(user.messages().at(0).text, testing::HasSubstr("qwerte_n.bib"));
-    EXPECT_TRUE(section.plates.empty());
-
     os::removeFiles(profileLibraryFile);
-    told("QWERTE_N.BIB fehlt").keys("{Enter}{Down}{Down}{Alt+l}{Alt+p} {Esc}{Esc}");
+    told("QWERTE_N.BIB fehlt");
     Dun_ini(input, section);
-    Dun_wtyp(input, section);
-    EXPECT_EQ(checkThinSection(section).value().message, ThinMessage::NoLibrary);
+    EXPECT_EQ(section, before);
+    EXPECT_EQ(os::readFile(chosenProfilesFile), "the section's profiles");
+    EXPECT_EQ(input.directory.familyCount(), families);
+
+    // A new input without a library has its captions, and a blank profile that the check refuses.
+    ThinInput fresh{console};
+    ThinSection empty;
+    Qs_abmes(empty.display, 1000);
+    told("QWERTE_N.BIB fehlt").keys("{Enter}{Down}{Down}{Alt+l}{Alt+p} {Esc}{Esc}");
+    Dun_ini(fresh, empty);
+    EXPECT_FALSE(fresh.texts.inputLabel.empty());
+    Dun_wtyp(fresh, empty);
+    EXPECT_EQ(checkThinSection(empty).value().message, ThinMessage::NoLibrary);
 }
 
 TEST_F(ThinWindows, RolledProfileTakesHolesThatFit) {

@@ -105,9 +105,9 @@ std::optional<Choice> choose(const std::vector<Offer>& offers, Choice start, boo
         const std::optional<int> offer = dialog->selection(BindpickList);
         if (!offer || (command != BindpickLink && command != BindpickCopy))
             continue;
-        std::string typed = dialog->text(BindpickFactor);
-        std::ranges::replace(typed, ',', '.');
-        if (const auto factor = parseReal(typed); factor && std::isfinite(*factor * offers[*offer].value))
+        // Read as a mask field reads a typed number, so that a slip such as "1-2" is no factor of 0.01.
+        const std::optional<double> factor = parseTypedNumber(dialog->text(BindpickFactor));
+        if (factor && std::isfinite(*factor * offers[*offer].value))
             return Choice{*offer, *factor, command == BindpickLink};
         warn("Der Faktor muss eine Zahl sein, zum Beispiel 1,35.");
         dialog->setFocus(BindpickFactor);

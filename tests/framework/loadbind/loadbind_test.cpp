@@ -56,12 +56,13 @@ TEST_F(LoadBindings, AnyNumericFieldTakesAValueAndTheNextOneIsUnaffected) {
                                 "Träger - Stütze B - Eigengewicht - My = -10.00 kNm"));
         EXPECT_FALSE(user.dialog().enabled.at(BindpickLink));
     });
-    user.enter(BindpickFactor, "viel").keys("{Enter}").enter(BindpickFactor, "1,5").keys("{Enter}").keys("7{Enter}");
+    user.enter(BindpickFactor, "viel").keys("{Enter}").enter(BindpickFactor, "1-2").keys("{Enter}");
+    user.enter(BindpickFactor, "1,5").keys("{Enter}").keys("7{Enter}");
     const FieldResult<float> first = enter(3);
     EXPECT_EQ(first.exit, FieldExit::Enter);
     EXPECT_EQ(first.value, 63.75F);
     EXPECT_EQ(enter(4).value, 7);
-    EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("Faktor")));
+    EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("Faktor"), HasSubstr("Faktor")));
 }
 
 TEST_F(LoadBindings, AValueThatTheFieldCannotHoldIsRefused) {

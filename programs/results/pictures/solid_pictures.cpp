@@ -5,6 +5,8 @@
 #include "programs/results/pictures/point_grid.h"
 #include "programs/results/pictures/stress_pictures.h"
 
+#include <utility>
+
 namespace vx {
 namespace {
 
@@ -103,8 +105,13 @@ public:
         const StressScale scale = scaleOf(stresses, value);
         const auto tip = [&](std::size_t i) { return points_[i].at + scale.ordinate(stresses[i].*value); };
         Diagram diagram{.bar = scale.bar()};
-        for (const auto [from, to] : grid)
+        int part = -1;
+        for (const auto [from, to] : grid) {
             diagram.lines.push_back({gridStroke, {points_[from].at, points_[to].at}});
+            // The small net of a steel bar floats far from it; one ordinate shows where it belongs.
+            if (std::exchange(part, points_[from].part) != points_[from].part)
+                diagram.lines.push_back({gridStroke, {points_[from].at, tip(from)}});
+        }
         for (const auto [from, to] : grid)
             diagram.lines.push_back({tipStroke, {tip(from), tip(to)}});
         return diagram;

@@ -352,6 +352,7 @@ TEST_F(ResultPictures, TheGridsOfARectangleShowItsParabolas) {
 
     const std::vector<Picture> shear = draw(Sxva_isz);
     ASSERT_THAT(shear, SizeIs(2));
+    EXPECT_THAT(shear[0].copies[0].linesOf(gridStroke), SizeIs(6 * 11 + 7 * 10 + 1)) << "the grid, and one ordinate";
     EXPECT_NEAR(bulge(shear[0].copies[0], tipStroke), 0, closeEnough) << "no Vy";
     EXPECT_NEAR(shear[0].copies[1].measure(bulge(shear[0].copies[1], tipStroke) * std::sqrt(2)), 1, 0.01) << "1.5 V/A";
     EXPECT_GT(shear[1].copies[0].extent(tipStroke).x2, shear[1].copies[0].extent(outlineStroke).x2 + 1) << "tension";

@@ -81,6 +81,26 @@ TEST_F(Masks, PointsFollowTheirPartsAndARingStaysATendon) {
     EXPECT_EQ(stored().solid.parts.at(3).material, Material::Tendon);
 }
 
+TEST_F(Masks, APartThatFailsTheCheckKeepsItsPointsAndCutLines) {
+    SectionInput input = sampleInput("PLATTENBALKEN");
+    // The middle bar becomes a duct in the web, 75 cm from the slab's left edge; a point and a cut line lie on it.
+    input.solid.parts.at(2) = {.shape = SolidShape::Ring,
+                               .insertion = {0.75F, 0.5F},
+                               .material = Material::Tendon,
+                               .dimensions = {0.06F, 0.04F}};
+    input.stress.points.push_back({3, {0.75F, 0.47F}});
+    input.stress.cutLines.push_back({.element = 3, .at = {0.75F, 0.53F}});
+    add("P1", input);
+    const auto stressIsKept = [&] { user.keys("{F11}").then([&] { EXPECT_EQ(stored().stress, input.stress); }); };
+    change("P1").keys("2").click(9, 12).keys("300{Enter}").keys(leaveFields);
+    told("ganz in einem einzelnen Betonteil");
+    stressIsKept();
+    user.click(9, 12).keys("75{Enter}").keys(leaveFields).expect("Lastfälle");
+    stressIsKept();
+    user.keys("{Esc}").answer("Nein");
+    play();
+}
+
 TEST_F(Masks, AThinWalledSectionIsCheckedBeforeItIsLeft) {
     SectionInput input = sampleInput("TRAEGER");
     input.thin.rolledProfile.holes.at(0).position = 0.2F;

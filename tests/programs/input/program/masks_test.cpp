@@ -55,6 +55,24 @@ TEST_F(Masks, StressLimitsAreTakenInMeganewtonsAndAChangeOfKindClearsThePoints) 
     EXPECT_EQ(stored().stress, StressInput{.loadCases = input.stress.loadCases});
 }
 
+TEST_F(Masks, SwitchingTheKindAndBackKeepsThePointsAndCutLines) {
+    const SectionInput input = sampleInput("BLECH");
+    add("P1", input);
+    const auto savedStress = [&](const StressInput& expected) {
+        user.keys("{F11}").then([&, expected] { EXPECT_EQ(stored().stress, expected); });
+    };
+    change("P1").keys("1{Alt+d}").expect("Spannstahl");
+    // A record saved meanwhile holds no point on an element of the other kind.
+    savedStress({.loadCases = input.stress.loadCases});
+    user.keys("{Alt+d}");
+    savedStress(input.stress);
+    user.keys(leaveFields).expect("Geschweißt").keys("{PgDn}").expect("Lastfälle").keys(leaveFields);
+    user.expect("3    1      -5.0   150.0").keys(leaveFields).expect("2   2  J").keys(leaveFields);
+    user.expect("Ausgabe").keys("{PgDn}4");
+    play();
+    EXPECT_EQ(stored().stress, input.stress);
+}
+
 TEST_F(Masks, PointsFollowTheirPartsAndARingStaysATendon) {
     SectionInput input = sampleInput("PLATTENBALKEN");
     input.stress.points = {{1, {}}, {2, {}}, {3, {}}, {4, {}}};

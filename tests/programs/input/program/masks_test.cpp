@@ -1,6 +1,8 @@
 // Journeys through the masks of materials, sections and output.
 #include "base/code_page.h"
 #include "base/format.h"
+#include "framework/maskfile/current_mask.h"
+#include "section/solid/input_texts.h"
 #include "section/solid/shape_table.h"
 #include "tests/programs/input/program/journey.h"
 
@@ -146,6 +148,21 @@ TEST_F(Masks, OutputSwitchesFollowTheChoices) {
     input.options[PictureChoice] = 2;
     input.options[StressListExtent] = 1;
     EXPECT_EQ(stored().options.words, input.options.words);
+}
+
+TEST_F(Masks, TheFrameOfTheOutputOptionsEnclosesAllTheirButtons) {
+    add("P1", sampleInput("PLATTENBALKEN")); // with stresses: every button is shown
+    change("P1").keys("3").expect("Ausgabe").then([&] {
+        int lowestButtonRow = 0;
+        for (int row = 1; row <= 24; ++row)
+            if (user.text(row, 1, 80).find("Schubspannungen") != std::string::npos)
+                lowestButtonRow = row;
+        ASSERT_GT(lowestButtonRow, 0);
+        // The frame's last row holds its bottom line.
+        EXPECT_GT(loadMask(solidMaskFile, 91).mskpar(2), lowestButtonRow);
+    });
+    user.keys("{Esc}").answer("Nein");
+    play();
 }
 
 /// Every kind of section is entered, stored, opened again and listed, in one of the length units.

@@ -18,6 +18,10 @@ constexpr PerResolution<int> raisedTextTops{3, 2, 3, 3, 3};
 constexpr PerResolution<int> pressedTextTops{3, 3, 4, 4, 4};
 constexpr int sunkenTextTop = 3;
 constexpr int pressedTextShift = 3;
+// How far right of a raised face's left edge its text starts, by resolution class. Up to 800 x 600 a letter in the
+// first cell would cover the light edge line and run into the outline and any frame beside the face, so that it looked
+// cut.
+constexpr PerResolution<int> raisedTextLefts{1, 1, 1, 0, 0};
 
 /// An arrowhead of horizontal strokes, each a pixel shorter on both sides than the one before.
 struct Arrowhead {
@@ -46,8 +50,8 @@ int textTopOf(const Screen& screen, bool pressed) {
     return screen.geometry().pick(pressed ? pressedTextTops : raisedTextTops);
 }
 
-void writeOnFace(Screen& screen, Rect box, int textTop, std::string_view text) {
-    const int shift = isLoneCharacter(text) ? 4 : 0;
+void writeOnFace(Screen& screen, Rect box, int textTop, int textLeft, std::string_view text) {
+    const int shift = isLoneCharacter(text) ? 4 : textLeft;
     outte68x(screen, {box.left + shift, box.top + textTop}, trimRight(text), Colour::ButtonText);
 }
 
@@ -91,7 +95,7 @@ void Lmtief(Screen& screen, Cell at, int width, std::string_view text) {
     Lmline(screen, {x0, y0 + 1}, {x1 - 1, y0 + 1}, Colour::BevelDark);
     Lmline(screen, {x0, y1 - 1}, {x1 - 2, y1 - 1}, Colour::BevelLight);
     Lmline(screen, {x1 - 1, y1 - 1}, {x1 - 1, y0 + 2}, Colour::BevelLight);
-    writeOnFace(screen, box, sunkenTextTop, padded(text, width)); // last: at 640 x 350 the letters reach the edges
+    writeOnFace(screen, box, sunkenTextTop, 0, padded(text, width)); // last: at 640 x 350 the letters reach the edges
 }
 
 void Lmphel(Screen& screen, CellRect area, PanelFill fill) {
@@ -146,7 +150,7 @@ void Lmknoa(Screen& screen, Cell at, std::string_view text, FaceStyle style) {
     if (glyph == upArrowGlyph || glyph == downArrowGlyph)
         Lmknoa_arrow(screen, box.topLeft(), glyph == upArrowGlyph);
     else if (glyph != thumbGlyph)
-        writeOnFace(screen, box, textTopOf(screen, false), text);
+        writeOnFace(screen, box, textTopOf(screen, false), screen.geometry().pick(raisedTextLefts), text);
 }
 
 void Lmknoe(Screen& screen, Cell at, std::string_view text) {
@@ -160,7 +164,9 @@ void Lmknoe(Screen& screen, Cell at, std::string_view text) {
 
 void Lmkns1(Screen& screen, Cell at, std::string_view letters, bool pressed, int offset, Colour colour) {
     const Rect box = boxOf(screen, at, letters);
-    const int shift = pressed ? offset / 2 + pressedTextShift : offset;
+    // A raised face's letters start a little right of its edge; a lone letter's offset puts it further in.
+    const int raisedShift = offset == 0 ? screen.geometry().pick(raisedTextLefts) : offset;
+    const int shift = pressed ? offset / 2 + pressedTextShift : raisedShift;
     outte68x(screen, {box.left + shift, box.top + textTopOf(screen, pressed)}, letters, colour);
 }
 

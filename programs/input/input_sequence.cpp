@@ -53,8 +53,11 @@ FieldResult<float> SXVMS0(Program& program, int preset, bool storeFailed) {
 InputSequence::InputSequence(Program& program, SectionInput& input)
     : program_(program), input_(input), thinInput_{program.console()}, texts_(solidInputTexts()) {
     program.console().setHelpBase(std::string(inputHelpBase));
-    SectionInput empty{.mark = input.mark};
-    empty.setLengthUnit(empty.options.lengthUnit());
+    // A new section starts from the defaults; the display formats are those of the section before it, until mask 1
+    // is left forward.
+    SectionInput empty{.mark = input.mark, .options = input.options};
+    Qs_ini(empty.options);
+    Qs_abmes(empty.thin.display, empty.options[RealWord::LengthFactor]);
     Dun_ini(thinInput_, empty.thin);
     if (program.state() == ProgramState::ChangePosition)
         input = Sxvl(program);

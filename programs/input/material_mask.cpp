@@ -54,12 +54,13 @@ class MaterialMask {
 public:
     explicit MaterialMask(const InputState& state)
         : console_(state.console), input_(state.input), options_(state.input.options),
-          texts_(loadMask(solidMaskFile, buttonMask)) {}
+          texts_(loadMask(solidMaskFile, buttonMask)), entered_{options_.isSolid(), input_.stress} {}
 
     FieldExit run();
 
 private:
     void addKindButton(int row, int line, int hotPosition, bool solid);
+    void switchKind();
     void addChoice(int row, int line, int hotPosition, Option word, int value);
     void addConcreteClass();
     void addValue(const ValueField& field);
@@ -74,6 +75,11 @@ private:
     CurrentMask texts_;
     Form form_;
     std::map<RealWord, int> items_; // of the value fields
+    /// The kind and the points and cut lines on its elements, as the mask found them.
+    struct {
+        bool solid;
+        StressInput stress;
+    } entered_;
 };
 
 FieldExit MaterialMask::run() {
@@ -110,11 +116,23 @@ void MaterialMask::addKindButton(int row, int line, int hotPosition, bool solid)
                      .hotPosition = hotPosition,
                      .press =
                          [this] {
-                             Qs_m2b_syncPoints(input_.stress, ElementChange::AllReplaced);
-                             options_.setSolid(!options_.isSolid());
+                             switchKind();
                              return Next::item(0);
                          },
                      .down = [this, solid] { return options_.isSolid() == solid; }});
+}
+
+/// The points and cut lines lie on the elements of the kind that the mask was entered with. They are put away while
+/// the other kind is chosen, so that a record saved meanwhile names no element of the wrong section, and come back
+/// with that kind: only leaving the mask with the other kind loses them.
+void MaterialMask::switchKind() {
+    options_.setSolid(!options_.isSolid());
+    if (options_.isSolid() != entered_.solid) {
+        Qs_m2b_syncPoints(input_.stress, ElementChange::AllReplaced);
+        return;
+    }
+    input_.stress.points = entered_.stress.points;
+    input_.stress.cutLines = entered_.stress.cutLines;
 }
 
 void MaterialMask::addChoice(int row, int line, int hotPosition, Option word, int value) {

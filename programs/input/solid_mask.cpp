@@ -254,10 +254,9 @@ Next SolidMask::check() {
         Pomoc_help(console_, noParts);
         return Next::column(typeColumn);
     }
-    if (const std::optional<int> offender = Qs_m2aze_checkParts(console_, section_)) {
-        Qs_m2b_syncPoints(input_.stress, ElementChange::Reshaped, *offender);
+    // A refused section changes nothing of the stress input: the user may well put the part back.
+    if (Qs_m2aze_checkParts(console_, section_))
         return Next::column(typeColumn);
-    }
     input_.noteExtents(Qs_m2aze_extents(section_));
     return Next::forward();
 }

@@ -44,12 +44,17 @@ void InputOptions::setForceUnit(ForceUnit unit) {
     forceFormats = forceFormatsByMode.at(row);
 }
 
-InputOptions Qs_ini() {
-    InputOptions options;
+void Qs_ini(InputOptions& options) {
+    const InputOptions previous = std::exchange(options, {});
     options.setSolid(false);
     options.setConcreteClass(35);
     options.setLengthUnit(LengthUnit::Centimetre);
     options.setForceUnit(ForceUnit::Kilonewton);
+    // Not defaults: mask 1 sets the formats, and the two words are only carried.
+    options.lengthFormats = previous.lengthFormats;
+    options.forceFormats = previous.forceFormats;
+    for (const std::size_t word : {9U, 10U})
+        options.words.at(word - 1) = previous.words.at(word - 1);
     for (const Option word :
          {Option::ValueListChoice, Option::StressListExtent, Option::ThinValueList, Option::NormalStressList,
           Option::ShearStressList, Option::PictureChoice, Option::InputPicture, Option::IdealValueList})
@@ -64,6 +69,13 @@ InputOptions Qs_ini() {
           RealWord::TendonTension, RealWord::ReinforcementTension, RealWord::SteelTension})
         options[limit] = 210000;
     options[RealWord::ReferenceLength] = 0.01F;
+}
+
+InputOptions defaultOptions() {
+    InputOptions options;
+    Qs_ini(options);
+    options.setLengthUnit(options.lengthUnit());
+    options.setForceUnit(options.forceUnit());
     return options;
 }
 

@@ -95,7 +95,12 @@ struct InputOptions {
     bool operator==(const InputOptions&) const = default;
 };
 
-/// The options of a new section: thin-walled, centimetres and kN, B 35, value list and picture, no stresses.
-InputOptions Qs_ini();
+/// Gives `options` the defaults of a new section: thin-walled, centimetres and kN, B 35, value list and picture, no
+/// stresses. The six display formats and the words 9 and 10 keep what they hold: mask 1 sets the formats when it is
+/// left forward, and the two words mean nothing here.
+void Qs_ini(InputOptions& options);
+
+/// The defaults with the display formats of their units, for an input that is made without the masks.
+InputOptions defaultOptions();
 
 } // namespace vx

@@ -72,7 +72,7 @@ struct StressInput {
 /// Both kinds of section are kept side by side; the options say which one counts.
 struct SectionInput {
     float mark = 4; ///< the record's second word: kept, never used
-    InputOptions options = Qs_ini();
+    InputOptions options = defaultOptions();
     ThinSection thin{};
     SolidSection solid{};
     StressInput stress{};

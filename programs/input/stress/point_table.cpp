@@ -4,7 +4,6 @@
 #include "framework/fields/number_format.h"
 #include "framework/masks/masks.h"
 #include "framework/screen/frames.h"
-#include "framework/screen/saved_screen.h"
 #include "framework/screen/status_line.h"
 #include "programs/input/stress/elements.h"
 #include "programs/input/stress/stress_table.h"
@@ -19,9 +18,6 @@ constexpr int coordinateSpacing = 8;
 constexpr int unitIndent = 3;
 constexpr int footOffset = 15;
 constexpr int redrawOffset = 67;
-constexpr CellRect hintArea{24, 2, 1, 78};
-/// In pixels: the frames of the table and the picture reach into the hint's row.
-constexpr int hintDrop = 3;
 
 /// A coordinate may lie outside the section's extents by the last digit of its field.
 constexpr double extentsTolerance = 1e-4;
@@ -63,7 +59,6 @@ PointTable<Entry>::PointTable(const InputState& state, const PointMask& mask, st
                        .press = [this, mouse] { return placeWithMouse(mouse); }};
     buttons_.selectAll = {.cell = {buttonRow, mask.pictureColumn + mask.mouseButtonWidth},
                           .label = labels.msktxt(2).substr(0, mask.selectAllWidth)};
-    hint_ = labels.msktxt(3);
 
     table.form.add(buttons_.accept);
     table.form.add(Button{.cell = {buttonRow, table.layout.left + redrawOffset},
@@ -168,9 +163,6 @@ template <class Entry>
 Next PointTable<Entry>::placeWithMouse(MouseRoutine mouse) const {
     Console& console = state_.console;
     Lmknop(console, buttons_.selectAll.cell, buttons_.selectAll.label, 0, false);
-    const window::Rect hintBox = console.geometry().Lmxypi(hintArea);
-    const SavedScreen underHint(console, hintBox);
-    outte68x(console, {hintBox.left, hintBox.top + hintDrop}, hint_, Colour::Emphasis);
     const bool rewritten = mouse(picture_, buttons_, entries_);
     drawSelectAllGap();
     redraw();

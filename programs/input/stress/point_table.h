@@ -11,7 +11,7 @@ struct PointMask {
     int pictureMask; ///< the frame around the picture
     int tableMask;
     std::optional<int> headingMask; ///< where the headings depend on the kind of section
-    int labelMask;                  ///< the mouse button, the select-all button, and the hint while they work
+    int labelMask;                  ///< the mouse button and the select-all button
     int maxRows;
     HelpTopic help;
     int elementOffset;
@@ -56,7 +56,6 @@ private:
     std::vector<Entry>& entries_;
     PointPicture picture_;
     PlacementButtons buttons_;
-    std::string hint_;
 };
 
 extern template class PointTable<StressPoint>;

@@ -52,15 +52,50 @@ struct Face {
     void (*draw)(Screen&, Cell, std::string_view);
 };
 
-// Pixels of a letter that an edge line takes, or that lie on the black outline, are lost to the eye.
-TEST(FaceLetters, KeepDescendersAndUmlautsWhole) {
+void drawRaised(Screen& screen, Cell at, std::string_view text) {
+    Lmknoa(screen, at, text);
+}
+
+/// A face drawn twice on a screen of one resolution class, in the letters of `typeface`: blank, and two rows lower with
+/// its label, so that each pixel of the label can be told from the face under it.
+struct FacePair {
+    FacePair(const std::shared_ptr<window::Typeface>& typeface, int resolution, const Face& face,
+             std::string_view label)
+        : shell(observing(user, typeface), standardDisplay(resolution)), screen(shell),
+          box(screen.geometry().Lmxypi(written, static_cast<int>(label.size()))),
+          rowsApart(box.top - screen.geometry().Lmxypi(blank).top) {
+        face.draw(screen, blank, std::string(label.size(), ' '));
+        face.draw(screen, written, label);
+    }
+    static ShellSetup observing(window::ScriptedBackend& user, const std::shared_ptr<window::Typeface>& typeface) {
+        user.observe(typeface, {});
+        return {};
+    }
+
+    window::Colour at(int x, int y) const { return user.canvas().pixelAt({x, y}); }
+    window::Colour under(int x, int y) const { return at(x, y - rowsApart); }
+
+    static constexpr Cell blank{2, 3};
+    static constexpr Cell written{4, 3};
+    window::ScriptedBackend user;
+    Shell shell;
+    Screen screen;
+    window::Rect box;
+    int rowsApart;
+};
+
+struct FaceLetters : testing::Test {
     const test::ScopedVariable offscreen{"QT_QPA_PLATFORM", "offscreen"};
     const window::Application application{"face_letters_test"};
-    const auto typeface = std::make_shared<HardTypeface>();
+    const std::shared_ptr<HardTypeface> typeface = std::make_shared<HardTypeface>();
+};
+
+// Pixels of a letter that an edge line takes, or that lie on the black outline, are lost to the eye.
+TEST_F(FaceLetters, KeepDescendersAndUmlautsWhole) {
     const std::u32string letters = U"gpqyjÄÖÜ";
     const std::string label = " " + toDos("gpqyjÄÖÜ") + " ";
     const Face faces[] = {
-        {"raised", black, [](Screen& screen, Cell at, std::string_view text) { Lmknoa(screen, at, text); }},
+        {"raised", black, drawRaised},
         {"pressed", navy, Lmknoe},
         {"sunken", black,
          [](Screen& screen, Cell at, std::string_view text) {
@@ -69,26 +104,36 @@ TEST(FaceLetters, KeepDescendersAndUmlautsWhole) {
     };
     for (const int resolution : {0, 1, 2, 3, 4})
         for (const Face& face : faces) {
-            window::ScriptedBackend user;
-            user.observe(typeface, {});
-            Shell shell({}, standardDisplay(resolution));
-            Screen screen(shell);
-            const Cell blank{2, 3};
-            const Cell written{4, 3};
-            face.draw(screen, blank, std::string(label.size(), ' '));
-            face.draw(screen, written, label);
-
-            const window::Rect box = screen.geometry().Lmxypi(written, static_cast<int>(label.size()));
-            const int rowsApart = box.top - screen.geometry().Lmxypi(blank).top;
+            const FacePair pair(typeface, resolution, face, label);
             int seen = 0;
-            for (int y = box.top; y <= box.bottom; ++y)
-                for (int x = box.left; x <= box.right; ++x) {
-                    const window::Colour under = user.canvas().pixelAt({x, y - rowsApart});
-                    seen += user.canvas().pixelAt({x, y}) == face.ink && under != face.ink && under != black;
-                }
-            const window::Size cell{screen.geometry().cellWidth(), screen.geometry().cellHeight()};
+            for (int y = pair.box.top; y <= pair.box.bottom; ++y)
+                for (int x = pair.box.left; x <= pair.box.right; ++x)
+                    seen += pair.at(x, y) == face.ink && pair.under(x, y) != face.ink && pair.under(x, y) != black;
+            const window::Size cell{pair.screen.geometry().cellWidth(), pair.screen.geometry().cellHeight()};
             EXPECT_EQ(seen, typeface->inkOf(letters, cell)) << face.name << " face, class " << resolution;
         }
+}
+
+// A letter in the first cell of a raised face, such as the L of the delete button beside a table's frame, stays clear
+// of the light left edge line; its hot letter lands on its own ink.
+TEST_F(FaceLetters, AFirstLetterLeavesTheLeftEdgeLineWhole) {
+    const std::string label = toDos("Lösch.");
+    for (const int resolution : {0, 1, 2, 3, 4}) {
+        FacePair pair(typeface, resolution, {"raised", black, drawRaised}, label);
+        int covered = 0;
+        for (int y = pair.box.top; y <= pair.box.bottom; ++y)
+            covered += pair.at(pair.box.left + 1, y) != pair.under(pair.box.left + 1, y);
+        EXPECT_EQ(covered, 0) << "class " << resolution;
+
+        const Cell hotCell{FacePair::written.row, FacePair::written.column + 2};
+        Lmkns1(pair.screen, hotCell, label.substr(2, 1), false);
+        const window::Rect hot = pair.screen.geometry().Lmxypi(hotCell, 1);
+        int leftBlack = 0;
+        for (int y = hot.top + 1; y < hot.bottom; ++y) // between the outline's two lines
+            for (int x = hot.left; x <= hot.right; ++x)
+                leftBlack += pair.at(x, y) == black;
+        EXPECT_EQ(leftBlack, 0) << "class " << resolution;
+    }
 }
 
 } // namespace

@@ -151,7 +151,7 @@ TEST_F(ThinWindows, PlatesAreCheckedAsTheyAreTypedAndAtTheEnd) {
     fill({"T-Stoß", "0", "0", "0"});
     told("größer als 0");
     fill({"200", "200"});
-    told("kleiner sein als seine Breite");
+    told("kleiner sein als seine Breite").then(cursorAt(9, 32));
     fill({"10", "Y"}).keys("{PgDn}{Enter}");
     told("mindestens zwei Bleche").then(cursorAt(10, 9));
     fill({"0", "55"}).keys("{Alt+l}");
@@ -161,6 +161,14 @@ TEST_F(ThinWindows, PlatesAreCheckedAsTheyAreTypedAndAtTheEnd) {
     Dun_styp(input, section);
     EXPECT_EQ(section.sectionNameS, "T-Sto\xE1");
     EXPECT_THAT(section.plates, ElementsAre(samplePlate(0.2F, 0.01F, 'Y'), samplePlate(0.1F, 0.01F, 'Z', 0, 0.055F)));
+}
+
+TEST_F(ThinWindows, APlateMadeNarrowerThanThickIsFoundAtTheEndAndResumedAtItsRow) {
+    section.plates = {samplePlate(0.2F, 0.01F, 'Y'), samplePlate(0.1F, 0.01F, 'Z', 0, 0.055F)};
+    user.click(10, 25).keys("8{Enter}").keys("{PgDn}{Enter}");
+    told("kleiner sein als seine Breite").then(cursorAt(10, 9)).keys("{Esc}");
+    Dun_styp(input, section);
+    EXPECT_FLOAT_EQ(section.plates[1].plateWidth, 0.008F);
 }
 
 TEST_F(ThinWindows, PlateKeepsItsHolesWithinItsWidth) {

@@ -1,6 +1,8 @@
 // Journeys through the masks of materials, sections and output.
 #include "base/code_page.h"
 #include "base/format.h"
+#include "framework/maskfile/current_mask.h"
+#include "section/solid/input_texts.h"
 #include "section/solid/shape_table.h"
 #include "tests/programs/input/program/journey.h"
 
@@ -55,6 +57,24 @@ TEST_F(Masks, StressLimitsAreTakenInMeganewtonsAndAChangeOfKindClearsThePoints) 
     EXPECT_EQ(stored().stress, StressInput{.loadCases = input.stress.loadCases});
 }
 
+TEST_F(Masks, SwitchingTheKindAndBackKeepsThePointsAndCutLines) {
+    const SectionInput input = sampleInput("BLECH");
+    add("P1", input);
+    const auto savedStress = [&](const StressInput& expected) {
+        user.keys("{F11}").then([&, expected] { EXPECT_EQ(stored().stress, expected); });
+    };
+    change("P1").keys("1{Alt+d}").expect("Spannstahl");
+    // A record saved meanwhile holds no point on an element of the other kind.
+    savedStress({.loadCases = input.stress.loadCases});
+    user.keys("{Alt+d}");
+    savedStress(input.stress);
+    user.keys(leaveFields).expect("Geschweißt").keys("{PgDn}").expect("Lastfälle").keys(leaveFields);
+    user.expect("3    1      -5.0   150.0").keys(leaveFields).expect("2   2  J").keys(leaveFields);
+    user.expect("Ausgabe").keys("{PgDn}4");
+    play();
+    EXPECT_EQ(stored().stress, input.stress);
+}
+
 TEST_F(Masks, PointsFollowTheirPartsAndARingStaysATendon) {
     SectionInput input = sampleInput("PLATTENBALKEN");
     input.stress.points = {{1, {}}, {2, {}}, {3, {}}, {4, {}}};
@@ -79,6 +99,26 @@ TEST_F(Masks, PointsFollowTheirPartsAndARingStaysATendon) {
     user.keys("{Esc}").answer("Ja");
     play();
     EXPECT_EQ(stored().solid.parts.at(3).material, Material::Tendon);
+}
+
+TEST_F(Masks, APartThatFailsTheCheckKeepsItsPointsAndCutLines) {
+    SectionInput input = sampleInput("PLATTENBALKEN");
+    // The middle bar becomes a duct in the web, 75 cm from the slab's left edge; a point and a cut line lie on it.
+    input.solid.parts.at(2) = {.shape = SolidShape::Ring,
+                               .insertion = {0.75F, 0.5F},
+                               .material = Material::Tendon,
+                               .dimensions = {0.06F, 0.04F}};
+    input.stress.points.push_back({3, {0.75F, 0.47F}});
+    input.stress.cutLines.push_back({.element = 3, .at = {0.75F, 0.53F}});
+    add("P1", input);
+    const auto stressIsKept = [&] { user.keys("{F11}").then([&] { EXPECT_EQ(stored().stress, input.stress); }); };
+    change("P1").keys("2").click(9, 12).keys("300{Enter}").keys(leaveFields);
+    told("ganz in einem einzelnen Betonteil");
+    stressIsKept();
+    user.click(9, 12).keys("75{Enter}").keys(leaveFields).expect("Lastfälle");
+    stressIsKept();
+    user.keys("{Esc}").answer("Nein");
+    play();
 }
 
 TEST_F(Masks, AThinWalledSectionIsCheckedBeforeItIsLeft) {
@@ -108,6 +148,21 @@ TEST_F(Masks, OutputSwitchesFollowTheChoices) {
     input.options[PictureChoice] = 2;
     input.options[StressListExtent] = 1;
     EXPECT_EQ(stored().options.words, input.options.words);
+}
+
+TEST_F(Masks, TheFrameOfTheOutputOptionsEnclosesAllTheirButtons) {
+    add("P1", sampleInput("PLATTENBALKEN")); // with stresses: every button is shown
+    change("P1").keys("3").expect("Ausgabe").then([&] {
+        int lowestButtonRow = 0;
+        for (int row = 1; row <= 24; ++row)
+            if (user.text(row, 1, 80).find("Schubspannungen") != std::string::npos)
+                lowestButtonRow = row;
+        ASSERT_GT(lowestButtonRow, 0);
+        // The frame's last row holds its bottom line.
+        EXPECT_GT(loadMask(solidMaskFile, 91).mskpar(2), lowestButtonRow);
+    });
+    user.keys("{Esc}").answer("Nein");
+    play();
 }
 
 /// Every kind of section is entered, stored, opened again and listed, in one of the length units.

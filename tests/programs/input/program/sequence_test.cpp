@@ -1,4 +1,6 @@
 // Journeys through `sxv1` as a whole: the order of the masks, storing, and what can go wrong on the way.
+#include "base/bytes.h"
+#include "base/records.h"
 #include "tests/programs/input/program/journey.h"
 
 namespace vx::test {
@@ -76,6 +78,34 @@ TEST_F(Sequence, F11InAHoleWindowLeavesTheProfileOfItsRow) {
     SectionInput expected = sampleInput("KRANBAHN");
     expected.thin.rows.at(0).holes = {{2, 0.1F, 0.021F}};
     EXPECT_EQ(stored().thin, expected.thin);
+}
+
+TEST_F(Sequence, ANewSectionKeepsTheFormatsOfTheOneBeforeUntilMask1IsLeft) {
+    SectionInput girder = sampleInput("TRAEGER"); // in millimetres
+    girder.options.setForceUnit(ForceUnit::Meganewton);
+    girder.options.words.at(8) = 7; // the two words that mean nothing here
+    girder.options.words.at(9) = 9;
+    add("P1", girder);
+    // As the new position stores them: the display formats, and the two words.
+    const auto savedOptions = [&](std::vector<std::string> formats) {
+        user.keys("{F11}").then([=, this] {
+            const std::string options = splitFramedRecords(os::readFile(inputFile(2))).at(1);
+            std::vector<std::string> stored;
+            for (std::size_t start = 600; start < options.size(); start += 4)
+                stored.push_back(options.substr(start, 4));
+            EXPECT_EQ(stored, formats);
+            ByteReader words(std::string_view(options).substr(32));
+            EXPECT_EQ(words.i32(), 7);
+            EXPECT_EQ(words.i32(), 9);
+        });
+    };
+    change("P1").keys("{Esc}");
+    create("P2");
+    savedOptions({"f4.0", "f8.1", "f7.1", "f9.5", "f8.5", "f8.6"});
+    user.keys("{PgDn}").expect("Dünnwandiger Querschnitt");
+    savedOptions({"f5.1", "f8.2", "f7.2", "f9.2", "f8.2", "f8.3"});
+    user.keys("{Esc}").answer("Nein");
+    play();
 }
 
 TEST_F(Sequence, AFailedStoreKeepsTheInputForAnotherTry) {

@@ -24,7 +24,7 @@ TEST_F(Mouse, OnlyItsButtonEndsThePlacement) {
     stress.points = {{1, {0.1F, 0.1F}}};
     user.click(mouseButton).keys("{Esc}{PgDn}").click(7, 9).click("Alle Punkte");
     clickOn({0.5, 0.3}).then([&] { EXPECT_EQ(user.beeps(), 3); }).click(mouseButton);
-    user.then([&] { EXPECT_FALSE(user.shows("Alle Punkte") || user.shows("anklicken")); }).keys("{Esc}");
+    user.then([&] { EXPECT_FALSE(user.shows("Alle Punkte")); }).keys("{Esc}");
     run(Qs_m4);
     EXPECT_THAT(stress.points, ElementsAre(IsAt(1, 0.1, 0.1)));
 }

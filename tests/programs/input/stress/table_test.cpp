@@ -30,6 +30,25 @@ TEST(SyncPoints, FollowsTheElements) {
     }
 }
 
+TEST(SyncPoints, KeepWhatStillLiesOnTheSteelWithTheElementThatHoldsIt) {
+    using test::samplePlate;
+    const ThinElement web = samplePlate(0.3F, 0.01F, 'Z'), upper = samplePlate(0.1F, 0.012F, 'Y', 0.055F, -0.144F),
+                      lower = samplePlate(0.1F, 0.012F, 'Y', 0.055F, 0.144F);
+    SectionInput input;
+    input.options.setSolid(false);
+    input.thin.kind = ThinKind::Plates;
+    input.thin.plates = {web, lower}; // the upper flange is deleted
+    const StressPoint onUpper{2, {0.105F, -0.15F}}, onLower{3, {0.105F, 0.15F}}, onWeb{1, {0, 0.1F}};
+    const CutLine cut{1, CutKind::AtPoint, {0, 0}}, searchUpper{2, CutKind::Search}, searchLower{3, CutKind::Search};
+    const StressInput kept{.points = {onUpper, onLower, onWeb}, .cutLines = {cut, searchUpper, searchLower}};
+
+    const DroppedEntries dropped = Qs_m2b_keepOnMaterial(input, kept, std::vector{web, upper, lower});
+    EXPECT_THAT(input.stress.points, ElementsAre(StressPoint{2, onLower.at}, onWeb));
+    EXPECT_THAT(input.stress.cutLines, ElementsAre(cut, CutLine{2, CutKind::Search}));
+    EXPECT_EQ(dropped.points, 1);
+    EXPECT_EQ(dropped.cutLines, 1);
+}
+
 TEST_F(LoadCaseMask, TakesTheMomentsBeforeTheShearForcesAndTheShareInPerCent) {
     useThin(ThinKind::Rolled, {test::sampleProfile(ShapeKind::I)});
     user.expect("[kNm²]").keys("{F1}").expect("Wölbbimoment").keys("{Enter}");

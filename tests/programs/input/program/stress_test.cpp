@@ -40,13 +40,14 @@ TEST_F(Stresses, AreTypedAndClickedFollowTheirPartsAndSurviveStoring) {
 }
 
 TEST_F(Stresses, OpeningAThinWalledSectionKeepsWhatStillLiesOnItsSteel) {
-    add("P1", sampleInput("BLECH")); // a welded channel: the web, then the upper and the lower flange
+    add("BLECH", sampleInput("BLECH")); // a welded channel: the web, then the upper and the lower flange
     const StressInput blech = sampleInput("BLECH").stress;
-    change("P1").keys("2{Alt+e}").keys(leaveFields).expect("Dünnwandiger Querschnitt").keys(leaveFields);
+    user.keys("2BLECH{Enter}J{Enter}P1{Enter}{Enter}").expect("Beschreibung").keys(leaveFields);
+    user.keys("2{Alt+e}").keys(leaveFields).expect("Dünnwandiger Querschnitt").keys(leaveFields);
     user.expect("Lastfälle").keys(leaveFields).expect("Spannungspunkte").expect("2    3     105.0   150.0");
     user.keys(leaveFields).expect("Schnitte").keys(leaveFields).expect("Ausgabe").keys("{PgDn}4");
     play();
-    EXPECT_EQ(stored().stress, blech);
+    EXPECT_EQ(stored(2).stress, blech);
     EXPECT_THAT(office.messages(), testing::IsEmpty());
 
     // The lower flange becomes 10 mm narrower at its tip, and loses the point there.
@@ -63,9 +64,9 @@ TEST_F(Stresses, OpeningAThinWalledSectionKeepsWhatStillLiesOnItsSteel) {
     user.keys("{Enter}").expect("Dünnwandiger Querschnitt").keys(leaveFields).expect("Lastfälle").keys(leaveFields);
     user.expect("Spannungspunkte").keys(leaveFields).keys(leaveFields).keys("{PgDn}4");
     play();
-    EXPECT_EQ(stored().thin.plates[2].plateWidth, 0.09F);
-    EXPECT_THAT(stored().stress.points, testing::ElementsAre(blech.points[0], blech.points[2]));
-    EXPECT_EQ(stored().stress.cutLines, blech.cutLines);
+    EXPECT_EQ(stored(2).thin.plates[2].plateWidth, 0.09F);
+    EXPECT_THAT(stored(2).stress.points, testing::ElementsAre(blech.points[0], blech.points[2]));
+    EXPECT_EQ(stored(2).stress.cutLines, blech.cutLines);
 }
 
 } // namespace

@@ -27,10 +27,7 @@ std::optional<int> elementNowOf(const Entry& entry, const SectionInput& input, s
     const std::span<const ThinElement> after = input.thin.elements();
     const int count = static_cast<int>(after.size());
     const int own = entry.element;
-    const auto carries = [&](int element) {
-        return element >= 1 && element <= count &&
-               (!hasPlace(entry) || liesOnElement(input, element, entry.at.point()));
-    };
+    const auto carries = [&](int element) { return liesOnElement(input, element, entry.at.point()); };
     if (own >= 1 && own <= std::ssize(before)) {
         const ThinElement& old = before[own - 1];
         if (own <= count && after[own - 1] == old)
@@ -39,7 +36,7 @@ std::optional<int> elementNowOf(const Entry& entry, const SectionInput& input, s
             return static_cast<int>(same - after.begin()) + 1;
     }
     if (!hasPlace(entry)) // with as many elements as before, its own has only changed
-        return own <= count && count == std::ssize(before) ? std::optional(own) : std::nullopt;
+        return own >= 1 && own <= count && count == std::ssize(before) ? std::optional(own) : std::nullopt;
     if (carries(own))
         return own;
     for (int element = 1; element <= count; ++element)

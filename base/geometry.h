@@ -12,6 +12,10 @@ namespace vx {
 
 inline constexpr double pi = std::numbers::pi;
 
+/// Points of a section closer than this touch. Lengths are stored in single precision and typed to 0.1 mm, and
+/// 0.01 mm lies safely between the two.
+constexpr double contactTolerance = 1e-5;
+
 constexpr double toRadians(double degrees) {
     return degrees * pi / 180;
 }

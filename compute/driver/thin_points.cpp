@@ -1,7 +1,10 @@
 // Stress points and static moments of a thin-walled section.
 #include "compute/driver/stress_points.h"
 #include "compute/results/results_file.h"
+#include "compute/shapes/profile_contour.h"
 #include "kernel/plane_geometry.h"
+
+#include <span>
 
 namespace vx::compute {
 namespace {
@@ -20,9 +23,23 @@ bool pointOnPlate(Point point, const resultPlate& plate) {
     return distanceFromPlate(point, plate) <= inputRounding;
 }
 
+/// Whether `point` (in input coordinates) lies on the steel of a part, as its drawing shows it.
+bool liesOnMaterial(const thinSectionInput& input, Point point) {
+    return std::ranges::any_of(std::span(input.parts, input.nParts), [point](const thinSectionPart& part) {
+        const thinPartValues& v = part.values;
+        const Placement placement{{v.y, v.z}, toRadians(v.angle)};
+        if (v.type == 0)
+            return liesOnPlate(v.b, v.t, placement, point);
+        const auto kind = static_cast<ShapeKind>(std::abs(v.type));
+        return liesOnProfile(
+            profileDims(kind, {v.ys, v.zs, v.b, v.h, v.s, v.t, v.r1, v.r2, v.r3, v.flangeSlope, v.webSlope}), placement,
+            point);
+    });
+}
+
 /// The plates that hold `point`. The plates leave out bits of a profile, such as its fillets and the wedges between a
-/// tube's chords; a point there belongs to the nearest one.
-std::vector<int> platesAt(Point point, const std::vector<resultPlate>& plates) {
+/// tube's chords; a point there belongs to the nearest one. A point beside the steel belongs to none.
+std::vector<int> platesAt(Point point, const std::vector<resultPlate>& plates, bool onMaterial) {
     std::vector<int> holding;
     std::vector<int> nearest;
     double least = std::numeric_limits<double>::infinity();
@@ -31,12 +48,12 @@ std::vector<int> platesAt(Point point, const std::vector<resultPlate>& plates) {
             continue;
         if (pointOnPlate(point, plates[i]))
             holding.push_back(i);
-        if (const double gap = distanceFromPlate(point, plates[i]); gap < least && gap <= plates[i].thickness) {
+        if (const double gap = distanceFromPlate(point, plates[i]); gap < least) {
             least = gap;
             nearest = {i};
         }
     }
-    return holding.empty() ? nearest : holding;
+    return !holding.empty() ? holding : onMaterial ? nearest : std::vector<int>{};
 }
 
 void addPlatePoints(PlacedPoints& points, const resultPlate& plate, int index, double spacing) {
@@ -76,12 +93,15 @@ void staticMomentsAtPoints(PlacedPoints& points, const kernel::SectionResult& se
 PlacedPoints thinStressPoints(const sectionJob& job, const kernel::SectionResult& section) {
     const Point origin{section.sycl, section.szcl};
     PlacedPoints points;
+    const auto platesHolding = [&](Point at) {
+        return platesAt(at - origin, section.plates, liesOnMaterial(*job.thin, at));
+    };
     for (const evalPoint& user : job.points)
-        for (const int plate : platesAt(user.at - origin, section.plates))
+        for (const int plate : platesHolding(user.at))
             addPoint(points, {{user.number, plate, user.at - origin}, PointState::User});
     for (const cutLine& cut : job.cutLines)
         if (cut.kind == cutLine::Kind::Cut)
-            for (const int plate : platesAt(cut.at - origin, section.plates))
+            for (const int plate : platesHolding(cut.at))
                 addPoint(points, {{cut.number, plate, cut.at - origin}, PointState::Cut}).width1 =
                     cut.b1 > tolerance ? cut.b1 : section.plates[plate].thickness;
     for (int i = 0; i < std::ssize(section.plates); ++i)

@@ -2,6 +2,7 @@
 // the window of its kind.
 #include "base/format.h"
 #include "framework/fields/form.h"
+#include "framework/masks/help_boxes.h"
 #include "framework/masks/masks.h"
 #include "framework/screen/frames.h"
 #include "framework/screen/status_line.h"
@@ -22,6 +23,8 @@ constexpr int bevelLinesPerKind = 4;
 constexpr int bevelFormatLine = 13;
 
 constexpr HelpTopic help{-2};
+/// Of the thin-walled help: how many points and cut lines a change of the section has dropped.
+constexpr int droppedEntries = -38;
 constexpr int footRow = 23;
 
 struct KindButton {
@@ -132,7 +135,9 @@ Next ThinMask::choose(ThinKind kind) {
 }
 
 Next ThinMask::edit(RolledStart start) {
-    // Beforehand, so that a temporary save in the window finds no point on an element that is gone.
+    const std::vector<ThinElement> before(section_.elements().begin(), section_.elements().end());
+    const StressInput kept = input_.stress;
+    // Put aside meanwhile, so that a temporary save in the window finds no point on an element that is gone.
     Qs_m2b_syncPoints(input_.stress, ElementChange::AllReplaced);
     if (section_.kind == ThinKind::Plates)
         Dun_styp(thinInput_, section_);
@@ -140,6 +145,10 @@ Next ThinMask::edit(RolledStart start) {
         Dun_vtyp_input(thinInput_, section_);
     else
         Dun_wtyp(thinInput_, section_, start);
+    if (const DroppedEntries dropped = Qs_m2b_keepOnMaterial(input_, kept, before); dropped.total() > 0) {
+        Qs_m2bze_draw(); // the message tells of the section as it now is
+        help3(console_, droppedEntries, {{19, 29}, dropped.points}, {{19, 44}, dropped.cutLines});
+    }
     return Next::stay();
 }
 

@@ -12,4 +12,8 @@ Outline circleOutline(Point centre, double diameter) {
     return closedOutline(std::move(points));
 }
 
+bool liesInCircle(Point centre, double diameter, Point point) {
+    return distance(centre, point) <= diameter / 2 + contactTolerance;
+}
+
 } // namespace vx

@@ -11,10 +11,6 @@ namespace vx {
 /// A closed polygon in section coordinates: the last point repeats the first.
 using Outline = std::vector<Point>;
 
-/// Points closer than this touch. Lengths are stored in single precision and typed to 0.1 mm, and
-/// 0.01 mm lies safely between the two.
-constexpr double contactTolerance = 1e-5;
-
 /// True when both coordinates differ by less than `contactTolerance`.
 bool coincide(Point first, Point second);
 

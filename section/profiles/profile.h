@@ -3,28 +3,15 @@
 
 #include "base/bytes.h"
 #include "base/text.h"
+#include "compute/shapes/profile_contour.h"
 
 #include <array>
 #include <cstdint>
 
 namespace vx {
 
-/// The shape of a family's profiles. The numbers are stored; a library may hold others.
-enum class ShapeKind : std::int16_t {
-    Plate = 0,
-    I = 1,
-    Channel = 2,
-    Angle = 3,
-    RoundTube = 4,
-    RectangularTube = 5,
-    T = 6,
-    Z = 7,
-};
-
-/// Whether profiles of this kind have a contour, and so can be part of a section.
-constexpr bool isRolled(ShapeKind kind) {
-    return kind >= ShapeKind::I && kind <= ShapeKind::Z;
-}
+using compute::isRolled;
+using compute::ShapeKind;
 
 /// The ten words W1 to W10 of a family header.
 struct FamilyWords {

@@ -28,6 +28,11 @@ Outline ThinElement::outline() const {
                   : Pr_koor_outline(plateWidth, plateThickness, placement());
 }
 
+bool ThinElement::holds(Point point) const {
+    return rolled ? compute::liesOnProfile(Pr_help_profileDims(profile), placement(), point)
+                  : compute::liesOnPlate(plateWidth, plateThickness, placement(), point);
+}
+
 void ThinElement::setRolled(bool isRolled) {
     if (rolled != isRolled) {
         angle = 0;

@@ -51,6 +51,9 @@ struct ThinElement {
     Placement placement() const;
     /// The outline for geometric tests, without holes.
     Outline outline() const;
+    /// Whether `point` lies on the element's steel as it is drawn, fillets and rounded corners true to their arcs and
+    /// holes aside, or within `contactTolerance` of it.
+    bool holds(Point point) const;
 
     /// Changes between plate and profile. Angle and holes of the one mean nothing to the other, and are reset.
     void setRolled(bool isRolled);

@@ -1,7 +1,11 @@
-// The whole product as a new user meets it: the real programs in real windows, from nothing to a checked PDF.
+// The whole product as a new user meets it: the real programs in real windows, from nothing to a checked PDF, and a
+// sample changed as a user changes it.
 #include "base/text.h"
+#include "framework/files/position_names.h"
 #include "framework/shell/display.h"
 #include "platform/os/files.h"
+#include "programs/input/record/input_record.h"
+#include "suite/project/position_list.h"
 #include "tests/support/desktop/desktop.h"
 
 #include <gmock/gmock.h>
@@ -82,6 +86,53 @@ TEST(Journey, FromAnEmptyInstallationToACheckedPdf) {
              "1.50 -6.00| -6.35|< 23.000 0.276",         // σ2 = -3 - √(3² + 1.5²)
          })
         EXPECT_THAT(text, HasSubstr(line));
+}
+
+/// The input of the sample project's position of that name.
+SectionInput storedInput(std::string_view name) {
+    const std::string project = R"(C:\VESTRIX\W1\D1\)";
+    const std::vector<PositionRecord> positions = readPositionList(project);
+    const auto position = std::ranges::find_if(positions, [name](const PositionRecord& record) {
+        return trimRight(record.text(PositionRecord::name)) == name;
+    });
+    if (position == positions.end())
+        throw Error("no position " + std::string(name));
+    return parseInputRecord(os::readFile(project + Posnsr(static_cast<int>(position - positions.begin()) + 1, 1)));
+}
+
+TEST(Journey, ACopiedThinWalledSectionKeepsItsPointsThroughItsInput) {
+    const Sandbox sandbox;
+    Desktop desktop;
+    const window::Size canvas = standardDisplay(largestResolutionClass(Desktop::screenSize)).area;
+    Child vestrix = desktop.start({"vestrix"});
+    ASSERT_THAT(vestrix.readLine().value_or(""), HasSubstr("eingerichtet"));
+    desktop.awaitWindow(canvas);
+    const auto nextMask = [&] { desktop.keys({"Next", "Next"}); };
+
+    desktop.type("2BLECH\nJ\nKOPIE\n\n"); // copy the welded channel
+    nextMask();                           // its description
+    desktop.type("2");                    // on at the section
+    desktop.keys({"alt+e"});              // open its plates, and leave them as they are
+    desktop.shoot("1-plates");
+    nextMask();
+    desktop.shoot("2-section");
+    nextMask();
+    nextMask(); // the load cases
+    desktop.shoot("3-points");
+    nextMask();
+    desktop.shoot("4-cut-lines");
+    nextMask();
+    desktop.keys({"Next"}); // the output
+    desktop.type("4");      // store
+    desktop.shoot("5-start");
+    desktop.keys({"Escape"});
+    EXPECT_EQ(vestrix.wait(), 0);
+
+    const StressInput blech = storedInput("BLECH").stress;
+    const StressInput copy = storedInput("KOPIE").stress;
+    EXPECT_EQ(copy.points.size(), 3U);
+    EXPECT_EQ(copy.cutLines.size(), 2U);
+    EXPECT_EQ(copy, blech);
 }
 
 } // namespace

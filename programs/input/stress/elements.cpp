@@ -1,6 +1,7 @@
 // Finding the elements of either kind of section by number and by place.
 #include "programs/input/stress/elements.h"
 
+#include "section/geometry/circle.h"
 #include "section/geometry/plane.h"
 #include "section/solid/part_outline.h"
 #include "section/solid/section_picture.h"
@@ -56,6 +57,13 @@ bool isBesideCorner(const SectionInput& input, int element, std::size_t index) {
 }
 
 bool liesOnElement(const SectionInput& input, int element, Point point) {
+    if (element < 1 || element > input.elementCount())
+        return false;
+    if (!input.options.isSolid())
+        return input.thin.elements()[element - 1].holds(point);
+    const SolidPart& part = input.solid.parts[element - 1];
+    if (part.shape == SolidShape::Circle || part.shape == SolidShape::Ring) // of a ring, its outer circle
+        return liesInCircle(part.insertion.point(), part.dimension(1), point);
     return Lkpoin_pointInPolygon(elementOutline(input, element), point) != PointPosition::Outside;
 }
 

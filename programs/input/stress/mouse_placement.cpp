@@ -102,7 +102,8 @@ private:
         Lmknop(console_, button.cell, button.label, 0, false);
     }
 
-    /// The candidates become the points of the list, and after them the other points of the element's outline.
+    /// The candidates become the points of the list, and after them the other points of the element's outline. The
+    /// outline simplifies a profile's fillets, and those of its points that lie beside the steel are not offered.
     void offer(int element) {
         element_ = element;
         candidates_.clear();
@@ -113,6 +114,8 @@ private:
         for (std::size_t index = 0; index < outline.size(); ++index) {
             const Point point = outline[index];
             const StoredPoint at{static_cast<float>(point.y), static_cast<float>(point.z)};
+            if (!liesOnElement(picture_.input, element, at.point()))
+                continue;
             if (std::ranges::none_of(candidates_, [&](const Candidate& other) { return coincide(other.at(), point); }))
                 candidates_.push_back({.entry = {.element = element, .at = at},
                                        .covered = wantsCorners && isBesideCorner(picture_.input, element, index)});

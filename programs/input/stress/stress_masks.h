@@ -24,4 +24,18 @@ enum class ElementChange {
 /// Adapts the stress points and cut lines to a change of `element`, which counts from 1.
 void Qs_m2b_syncPoints(StressInput& stress, ElementChange change, int element = 0);
 
+/// How many entries of each list a change of the section dropped.
+struct DroppedEntries {
+    int points = 0;
+    int cutLines = 0;
+
+    int total() const { return points + cutLines; }
+};
+
+/// Puts the stress points and cut lines of `kept` back into the thin-walled section of `input`, whose elements were
+/// `before` when they were taken. An entry stays with its element where that is unchanged, though its number may have
+/// moved; else it goes to the element that now holds its place, its own number first. A search for the greatest shear
+/// stress keeps its number while the section has as many elements as before. What no element holds is dropped.
+DroppedEntries Qs_m2b_keepOnMaterial(SectionInput& input, const StressInput& kept, std::span<const ThinElement> before);
+
 } // namespace vx

@@ -79,6 +79,19 @@ TEST_F(Job, NoPointOnATubeVanishes) {
         EXPECT_EQ(stressesOf(thinJob({tube}, {{1, {"1 0 0 0 0 0 0 0"}, {point}}})).cases[0][0].state, PointState::User);
 }
 
+TEST_F(Job, AUserPointGetsAStressOnlyOnTheSteel) {
+    // IPE 300 from the catalogue. The first point lies in a root fillet, on the steel but on none of the plates; the
+    // others 5 mm beyond the lower flange's outer and inner faces, on nothing.
+    const std::string ipe = "1 0 0 0\n5.381e-3 2.5e-3 2.5e-3\n8.356e-5 6.038e-6 0\n0 0 0\n2.012e-7 1.26e-7\n0 0\n"
+                            "0.075 0.15\n0.15 0.3\n0.0071 0.0107\n0.015 0 0\n0 0 0";
+    const StressResults results =
+        stressesOf(thinJob({ipe}, {{0.05, {"0 0 0 100 0 0 0 0"}, {"1 0.00505 0.1378", "1 0 0.155", "1 0.05 0.1343"}}}));
+    const auto isUser = [](const PointStresses& point) { return point.state == PointState::User; };
+    ASSERT_EQ(std::ranges::count_if(results.cases[0], isUser), 1);
+    EXPECT_THAT(results.points[0].at.z, about(0.1378));
+    EXPECT_THAT(results.cases[0][0].sigma, about(100 * 0.1378 / 8.356e-5)) << "σ = My·z/Iy";
+}
+
 TEST_F(Job, ThinStressesIntegrateBackToTheLoads) {
     std::mt19937 random(7);
     const auto millimetres = [&](int least, int most) {

@@ -1,4 +1,5 @@
-// The corner table against areas and corners worked out by hand.
+// The corner table against areas and corners worked out by hand, and points against the steel of a profile.
+#include "compute/shapes/profile_contour.h"
 #include "compute/shapes/shapes.h"
 
 #include <gmock/gmock.h>
@@ -53,6 +54,31 @@ TEST(RegularPolygon, HasItsApexOrAnEdgeAtTheSmallestZ) {
     const Polygon hexagon = regularPolygonCorners(6, 1, PolygonTop::Edge);
     EXPECT_LT(distance(hexagon.front(), {0.25, -std::sqrt(3) / 4}), 1e-12);
     EXPECT_LT(distance(hexagon.back(), {-0.25, -std::sqrt(3) / 4}), 1e-12);
+}
+
+TEST(LiesOnProfile, FollowsTheArcsOfTheCornersAndLeavesTheCavityOut) {
+    // RHS 100 x 60 x 5 with outer corners of radius 7.5 and inner ones of 5; the points in mm about its centroid.
+    const ProfileDims tube =
+        profileDims(ShapeKind::RectangularTube,
+                    {.ys = 0.03, .zs = 0.05, .b = 0.06, .h = 0.1, .s = 0.005, .t = 0.005, .r1 = 0.005, .r2 = 0.0075});
+    const std::vector<std::pair<Point, bool>> cases{
+        {{27.5, 0}, true},               // in the wall
+        {{30 + 0.5e-2, 0}, true},        // within the contact tolerance of the face
+        {{30 + 2e-2, 0}, false},         // twice as far
+        {{0, 0}, false},                 // in the cavity
+        {{29.9, 49.9}, false},           // in the sharp corner that the outer arc leaves out
+        {{22.5 + 7.5, 42.5}, true},      // where the outer arc meets the face
+        {{24.5, 44.5}, true},            // in the sharp corner of the cavity that its arc fills
+        {{22.5 + 5.3, 42.5 + 5.3}, true} // between the arcs, in the corner's wall
+    };
+    for (const auto& [offset, expected] : cases) {
+        EXPECT_EQ(liesOnProfile(tube, {}, offset * 1e-3), expected) << offset.y << ", " << offset.z;
+        const Placement turned{{1, 2}, pi / 2};
+        EXPECT_EQ(liesOnProfile(tube, turned, turned(offset * 1e-3)), expected) << "turned";
+    }
+    EXPECT_FALSE(liesOnProfile({}, {}, {})) << "a plate is no rolled profile";
+    EXPECT_TRUE(liesOnPlate(0.2, 0.01, {{0, 1}, pi / 2}, {0.005, 1.1}));
+    EXPECT_FALSE(liesOnPlate(0.2, 0.01, {{0, 1}, pi / 2}, {0.1, 1}));
 }
 
 } // namespace

@@ -156,4 +156,13 @@ void Desktop::click(int row, int column) const {
     run({"xdotool", "mousemove", "--window", window_, std::to_string(x), std::to_string(y), "click", "1"});
 }
 
+void Desktop::shoot(const std::string& name) const {
+    const char* folder = std::getenv("VESTRIX_SHOTS");
+    if (folder == nullptr)
+        return;
+    constexpr auto settling = 2s; // for a person's eyes only: no result depends on it
+    std::this_thread::sleep_for(settling);
+    run({"import", "-window", "root", std::string(folder) + "/" + name + ".png"});
+}
+
 } // namespace vx::test

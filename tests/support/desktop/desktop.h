@@ -61,6 +61,9 @@ public:
     void keys(const std::vector<std::string>& names) const;
     /// Clicks the left button in the middle of a cell.
     void click(int row, int column) const;
+    /// Saves the screen as `name`.png in the folder that VESTRIX_SHOTS names, if any, once the programs have had time
+    /// to take what they were sent. Without the variable it does nothing, and no test waits.
+    void shoot(const std::string& name) const;
 
 private:
     Child server_;

@@ -61,10 +61,10 @@ TEST_F(Sequence, F11SavesAReadableRecordInTheMiddleOfAWindow) {
         EXPECT_EQ(stored().thin.plates.size(), 2U);
         EXPECT_EQ(office.project().Possr("P1")->savedAtMask(), 2);
         EXPECT_TRUE(os::exists("pr_tmp.tmp")) << "the input goes on";
-        // Opening the window has cleared what lay on the plates.
+        // What lay on the plates is put aside while the window is open.
         EXPECT_EQ(stored().stress, StressInput{.loadCases = sampleInput("BLECH").stress.loadCases});
     });
-    user.keys("{Esc}{Esc}").answer("Nein");
+    user.keys("{Esc}").expect("Nicht mehr auf dem geänderten Querschnitt").keys("{Enter}{Esc}").answer("Nein");
     play();
 }
 

@@ -39,5 +39,35 @@ TEST_F(Stresses, AreTypedAndClickedFollowTheirPartsAndSurviveStoring) {
     EXPECT_EQ(os::readFile(inputFile()), bytes);
 }
 
+TEST_F(Stresses, OpeningAThinWalledSectionKeepsWhatStillLiesOnItsSteel) {
+    add("BLECH", sampleInput("BLECH")); // a welded channel: the web, then the upper and the lower flange
+    const StressInput blech = sampleInput("BLECH").stress;
+    user.keys("2BLECH{Enter}J{Enter}P1{Enter}{Enter}").expect("Beschreibung").keys(leaveFields);
+    user.keys("2{Alt+e}").keys(leaveFields).expect("Dünnwandiger Querschnitt").keys(leaveFields);
+    user.expect("Lastfälle").keys(leaveFields).expect("Spannungspunkte").expect("2    3     105.0   150.0");
+    user.keys(leaveFields).expect("Schnitte").keys(leaveFields).expect("Ausgabe").keys("{PgDn}4");
+    play();
+    EXPECT_EQ(stored(2).stress, blech);
+    EXPECT_THAT(office.messages(), testing::IsEmpty());
+
+    // The lower flange becomes 10 mm narrower at its tip, and loses the point there.
+    change("P1")
+        .keys("2{Alt+e}")
+        .expect("Blechquerschnitt")
+        .click(11, 12)
+        .keys("50{Enter}{Enter}90{Enter}")
+        .keys(leaveFields);
+    user.expect("Nicht mehr auf dem geänderten Querschnitt").then([&] {
+        EXPECT_EQ(user.text(19, 12, 25), "Spannungspunkte:   1  Sch");
+        EXPECT_EQ(user.text(19, 34, 13), "Schnitte:   0");
+    });
+    user.keys("{Enter}").expect("Dünnwandiger Querschnitt").keys(leaveFields).expect("Lastfälle").keys(leaveFields);
+    user.expect("Spannungspunkte").keys(leaveFields).keys(leaveFields).keys("{PgDn}4");
+    play();
+    EXPECT_EQ(stored(2).thin.plates[2].plateWidth, 0.09F);
+    EXPECT_THAT(stored(2).stress.points, testing::ElementsAre(blech.points[0], blech.points[2]));
+    EXPECT_EQ(stored(2).stress.cutLines, blech.cutLines);
+}
+
 } // namespace
 } // namespace vx::test

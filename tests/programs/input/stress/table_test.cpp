@@ -30,6 +30,25 @@ TEST(SyncPoints, FollowsTheElements) {
     }
 }
 
+TEST(SyncPoints, KeepWhatStillLiesOnTheSteelWithTheElementThatHoldsIt) {
+    using test::samplePlate;
+    const ThinElement web = samplePlate(0.3F, 0.01F, 'Z'), upper = samplePlate(0.1F, 0.012F, 'Y', 0.055F, -0.144F),
+                      lower = samplePlate(0.1F, 0.012F, 'Y', 0.055F, 0.144F);
+    SectionInput input;
+    input.options.setSolid(false);
+    input.thin.kind = ThinKind::Plates;
+    input.thin.plates = {web, lower}; // the upper flange is deleted
+    const StressPoint onUpper{2, {0.105F, -0.15F}}, onLower{3, {0.105F, 0.15F}}, onWeb{1, {0, 0.1F}};
+    const CutLine cut{1, CutKind::AtPoint, {0, 0}}, searchUpper{2, CutKind::Search}, searchLower{3, CutKind::Search};
+    const StressInput kept{.points = {onUpper, onLower, onWeb}, .cutLines = {cut, searchUpper, searchLower}};
+
+    const DroppedEntries dropped = Qs_m2b_keepOnMaterial(input, kept, std::vector{web, upper, lower});
+    EXPECT_THAT(input.stress.points, ElementsAre(StressPoint{2, onLower.at}, onWeb));
+    EXPECT_THAT(input.stress.cutLines, ElementsAre(cut, CutLine{2, CutKind::Search}));
+    EXPECT_EQ(dropped.points, 1);
+    EXPECT_EQ(dropped.cutLines, 1);
+}
+
 TEST_F(LoadCaseMask, TakesTheMomentsBeforeTheShearForcesAndTheShareInPerCent) {
     useThin(ThinKind::Rolled, {test::sampleProfile(ShapeKind::I)});
     user.expect("[kNm²]").keys("{F1}").expect("Wölbbimoment").keys("{Enter}");
@@ -78,8 +97,9 @@ TEST_F(PointMask, LetsTheUserGoOnOnlyWithDistinctPointsOnTheirElements) {
     useSolid({rectanglePart({}, 0.4F, 0.6F), rectanglePart({0.4F, 0}, 0.4F, 0.2F)});
     stress.points = {{1, {0.1F, 0.5F}}, {2, {0.1F, 0.5F}}};
     user.keys("{PgDn}{Enter}");
-    refused("denselben Punkt").keys("{Alt+s}{PgDn}{Enter}").then(textAt(22, 53, "Element   2"));
-    refused("nicht auf seinem Element").then(cursorAt(7, 9)).keys("{PgUp}");
+    refused("denselben Punkt").keys("{Alt+s}{PgDn}{Enter}");
+    user.then(textAt(20, 17, "Der Punkt in Zeile   1")).then(textAt(21, 17, "auf seinem Element   2."));
+    refused("nicht").then(cursorAt(7, 9)).keys("{PgUp}");
     EXPECT_EQ(run(Qs_m4), FieldExit::PageUp);
 }
 
@@ -87,6 +107,24 @@ TEST_F(PointMask, AcceptsAFarCornerAndTheWallOfARing) {
     useSolid({rectanglePart({0.1F, 0}, 2.1F, 0.5F), test::ringPart({}, 0.1F, 0.08F)});
     user.keys("1{Enter}220{Enter}50{Enter}2{Enter}4.5{Enter}0{Enter}{PgDn}{Enter}");
     EXPECT_EQ(run(Qs_m4), FieldExit::PageDown);
+}
+
+TEST_F(PointMask, TakesAPointOnTheSteelAsItIsDrawnAndNamesTheRowOfOneBesideIt) {
+    // I100, in cm: row 1 lies in a root fillet, row 2 5 mm beyond the inner face of the lower flange.
+    useThin(ThinKind::Rolled, {test::sampleProfile(ShapeKind::I)});
+    user.keys("1{Enter}0.28{Enter}4.13{Enter}1{Enter}2{Enter}3.93{Enter}{PgDn}{Enter}");
+    user.then(textAt(20, 17, "Der Punkt in Zeile   2")).then(textAt(21, 17, "auf seinem Element   1."));
+    refused("nicht").keys("{Up}{Alt+s}{PgDn}{Enter}");
+    EXPECT_EQ(run(Qs_m4), FieldExit::PageDown);
+    ASSERT_EQ(stress.points.size(), 1U);
+    EXPECT_NEAR(stress.points[0].at.z, 0.0413, 1e-7);
+}
+
+TEST_F(PointMask, TakesAPointOnACircleAsOnTheCircle) {
+    useSolid({test::circlePart({}, 0.5F, Material::Concrete)});
+    user.keys("1{Enter}11.18{Enter}22.36{Enter}{PgDn}{Enter}"); // r = 25.00 cm
+    EXPECT_EQ(run(Qs_m4), FieldExit::PageDown);
+    EXPECT_THAT(stress.points, ElementsAre(StressPoint{1, {0.1118F, 0.2236F}}));
 }
 
 TEST_F(PointMask, EnterKeepsTheHiddenDigitsOfAPointOnACurve) {

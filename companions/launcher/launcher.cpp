@@ -121,8 +121,8 @@ struct Command {
     int (*run)(Arguments, const LauncherHost&);
 };
 
-constexpr Command commands[] = {{"--help", help}, {"-h", help},         {"setup", setup}, {"new-project", newProject},
-                                {"open", open},   {"compute", batchRun}};
+constexpr Command commands[] = {
+    {"--help", help}, {"setup", setup}, {"new-project", newProject}, {"open", open}, {"compute", batchRun}};
 
 } // namespace
 

@@ -121,7 +121,8 @@ TEST_F(Launcher, OpenTellsTheProgramWhatToDo) {
 }
 
 TEST_F(Launcher, WrongUsageTouchesNothing) {
-    const std::vector<std::string> lines[] = {{"start"}, {"open"}, {"open", "P", "1"}, {"new-project", "a", "b"}};
+    const std::vector<std::string> lines[] = {
+        {"start"}, {"-h"}, {"open"}, {"open", "P", "1"}, {"new-project", "a", "b"}};
     for (const auto& arguments : lines) {
         EXPECT_EQ(vestrix(arguments), 2);
         EXPECT_THAT(errors.str(), HasSubstr("vestrix --help"));

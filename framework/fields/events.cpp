@@ -68,11 +68,11 @@ void FieldMenu::refresh() const {
 }
 
 ShellEvent Reakbd(Console& console, const FieldMenu& menu, std::string_view text) {
+    menu.refresh();
     for (;;) {
         Lmtime(console);
         const ShellEvent event = console.shell().pollWindowEvent(text);
         if (event.kind == EventKind::Clock) {
-            menu.refresh();
             continue;
         }
         if (event.kind != EventKind::Mouse || event.mouse.isClick())

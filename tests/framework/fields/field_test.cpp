@@ -202,6 +202,20 @@ TEST_F(Field, PasteConfirmsTheField) {
     EXPECT_EQ(Alfein(console, text).value, toDos("Träger"));
 }
 
+TEST_F(Field, OffersPasteWhenItReadsAKeyNotWhenTheClockTicks) {
+    const auto pasteOffered = [&] { return user.menuItemEnabled(static_cast<int>(MenuCommand::Paste)); };
+    user.then([&] {
+            EXPECT_FALSE(pasteOffered());
+            user.setClipboardText("7");
+        })
+        .idle()
+        .then([&] { EXPECT_FALSE(pasteOffered()); })
+        .keys("{Left}")
+        .then([&] { EXPECT_TRUE(pasteOffered()); })
+        .keys("{Esc}");
+    EXPECT_EQ(Numein(console, number).exit, Escape);
+}
+
 TEST_F(Field, HelpAndSavingKeepWhatWasTyped) {
     useNumberedHelp();
     int saves = 0;

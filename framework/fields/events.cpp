@@ -72,9 +72,8 @@ ShellEvent Reakbd(Console& console, const FieldMenu& menu, std::string_view text
     for (;;) {
         Lmtime(console);
         const ShellEvent event = console.shell().pollWindowEvent(text);
-        if (event.kind == EventKind::Clock) {
+        if (event.kind == EventKind::Clock)
             continue;
-        }
         if (event.kind != EventKind::Mouse || event.mouse.isClick())
             console.clearRefusal();
         if (const auto forField = take(console, event))

@@ -4,6 +4,8 @@
 #include "compute/shapes/profile_contour.h"
 #include "kernel/plane_geometry.h"
 
+#include <algorithm>
+#include <limits>
 #include <span>
 
 namespace vx::compute {
@@ -38,8 +40,10 @@ bool liesOnMaterial(const thinSectionInput& input, Point point) {
 }
 
 /// The plates that hold `point`. The plates leave out bits of a profile, such as its fillets and the wedges between a
-/// tube's chords; a point there belongs to the nearest one. A point beside the steel belongs to none.
-std::vector<int> platesAt(Point point, const std::vector<resultPlate>& plates, bool onMaterial) {
+/// tube's chords; a point there belongs to the nearest one. A point beside the steel belongs to none: `onMaterial` is
+/// asked only of a point that no plate holds.
+template <class OnMaterial>
+std::vector<int> platesAt(Point point, const std::vector<resultPlate>& plates, const OnMaterial& onMaterial) {
     std::vector<int> holding;
     std::vector<int> nearest;
     double least = std::numeric_limits<double>::infinity();
@@ -53,7 +57,9 @@ std::vector<int> platesAt(Point point, const std::vector<resultPlate>& plates, b
             nearest = {i};
         }
     }
-    return !holding.empty() ? holding : onMaterial ? nearest : std::vector<int>{};
+    if (!holding.empty())
+        return holding;
+    return onMaterial() ? nearest : std::vector<int>{};
 }
 
 void addPlatePoints(PlacedPoints& points, const resultPlate& plate, int index, double spacing) {
@@ -94,7 +100,7 @@ PlacedPoints thinStressPoints(const sectionJob& job, const kernel::SectionResult
     const Point origin{section.sycl, section.szcl};
     PlacedPoints points;
     const auto platesHolding = [&](Point at) {
-        return platesAt(at - origin, section.plates, liesOnMaterial(*job.thin, at));
+        return platesAt(at - origin, section.plates, [&] { return liesOnMaterial(*job.thin, at); });
     };
     for (const evalPoint& user : job.points)
         for (const int plate : platesHolding(user.at))

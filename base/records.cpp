@@ -31,8 +31,12 @@ std::string readFramedRecord(ByteReader& reader, std::uint8_t mark) {
 } // namespace
 
 std::vector<std::string> splitLines(std::string_view bytes) {
+    return splitAllLines(bytes.substr(0, bytes.find(endOfText)));
+}
+
+std::vector<std::string> splitAllLines(std::string_view bytes) {
     std::vector<std::string> lines;
-    for (bytes = bytes.substr(0, bytes.find(endOfText)); !bytes.empty();) {
+    while (!bytes.empty()) {
         std::string_view line = bytes.substr(0, bytes.find('\n'));
         bytes.remove_prefix(std::min(line.size() + 1, bytes.size()));
         if (line.ends_with('\r'))

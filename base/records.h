@@ -10,6 +10,9 @@ namespace vx {
 /// The lines of a text file, ended by CR LF or LF. A byte 0x1A ends the file; the last line needs no line end.
 std::vector<std::string> splitLines(std::string_view bytes);
 
+/// The same, but a byte 0x1A is a character like any other.
+std::vector<std::string> splitAllLines(std::string_view bytes);
+
 /// A text file of `lines`, each ended by CR LF.
 std::string joinLines(const std::vector<std::string>& lines);
 

@@ -22,14 +22,10 @@ std::string printable(const Description::Line& line) {
 /// The lines of the file, each without its line end. A code 26 ends other text files; here it blanks only the line
 /// that it begins, and elsewhere in a line it is kept as it stands.
 std::vector<std::string> descriptionLines(std::string_view bytes) {
-    std::vector<std::string> text;
-    while (!bytes.empty()) {
-        std::string_view line = bytes.substr(0, bytes.find('\n'));
-        bytes.remove_prefix(std::min(line.size() + 1, bytes.size()));
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        text.emplace_back(line.starts_with(endOfFileMark) ? std::string_view() : line);
-    }
+    std::vector<std::string> text = splitAllLines(bytes);
+    for (std::string& line : text)
+        if (line.starts_with(endOfFileMark))
+            line.clear();
     return text;
 }
 
@@ -60,8 +56,8 @@ Description Dat0_readFile(std::string_view path) {
 void Potxa(PrintStream& print, std::string_view positionName, std::string_view title, const Description& description) {
     print.Zeilzn(PrintCommand::BeginList);
     print.Zeilzn(PrintCommand::Heading, 0, "POSITIONSBESCHREIBUNG");
-    const std::string heading = "POS.: " + padded(positionName, std::max(Lmstrl(positionName), 1)) + "   " +
-                                std::string(title.substr(0, titleLength));
+    const std::string heading =
+        "POS.: " + padded(positionName, Lmstrl(positionName)) + "   " + std::string(title.substr(0, titleLength));
     print.emptyLine();
     print.emptyLine();
     print.Fnwz7(padded(heading, headingWidth));

@@ -38,7 +38,7 @@ BENCHMARK(storeValueInFullLibrary)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 void writeBackFullLibrary(benchmark::State& state) {
     const FullLibrary installation;
-    const WorkCopy copy = WorkCopy::Lesebib_load();
+    WorkCopy copy = WorkCopy::Lesebib_load();
     for (auto _ : state)
         copy.Schrbib();
 }

@@ -43,7 +43,7 @@ void recordInWorkHeader(Program& program) {
 }
 
 /// False, after telling the user, when the library could not be written.
-bool writeBack(const WorkCopy& copy) {
+bool writeBack(WorkCopy& copy) {
     try {
         copy.Schrbib();
         return true;
@@ -57,7 +57,7 @@ bool writeBack(const WorkCopy& copy) {
 /// Offers the intermediate save for as long as it lives.
 class SaveHook {
 public:
-    SaveHook(Program& program, const WorkCopy& copy) : program_(program), copy_(copy) {
+    SaveHook(Program& program, WorkCopy& copy) : program_(program), copy_(copy) {
         program_.shell().hooks().save = [this] { Ippa(); };
         program_.shell().menufont_enableSaveItem(true);
     }
@@ -69,13 +69,13 @@ public:
     }
 
 private:
-    void Ippa() const {
+    void Ippa() {
         program_.position().number = 0;
         writeBack(copy_);
     }
 
     Program& program_;
-    const WorkCopy& copy_;
+    WorkCopy& copy_;
 };
 
 /// Loads the library and lets the user edit it, until it is written back or the changes are given up. A write-back

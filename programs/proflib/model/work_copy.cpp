@@ -58,7 +58,7 @@ WorkCopy WorkCopy::Lesebib_load() {
     return copy;
 }
 
-void WorkCopy::Schrbib() const {
+void WorkCopy::Schrbib() {
     ProfileLibrary packed = library_;
     for (std::size_t place = 0; place < packed.families.size(); ++place) {
         if (isStandard(place))

@@ -31,7 +31,7 @@ public:
     /// Replaces the library file. A profile that the user has entered or changed, and left without a value that its
     /// kind requires, is written as the file held it before, or not at all; it stays in the copy. The file keeps every
     /// other profile. Throws `os::FileError`, and then the file is as it was.
-    void Schrbib() const;
+    void Schrbib();
 
     const ProfileLibrary& library() const { return library_; }
     bool hasRoomForFamily() const { return library_.families.size() < ProfileLibrary::maxFamilies; }
@@ -79,7 +79,7 @@ private:
     ProfileLibrary library_;
     /// What a write-back may fall back to: the library as it was last read from the file or written to it, less the
     /// families and profiles that the user has removed since.
-    mutable ProfileLibrary stored_;
+    ProfileLibrary stored_;
     std::optional<std::size_t> family_;
     std::optional<std::size_t> profile_;
 };

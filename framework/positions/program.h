@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vx {
@@ -95,8 +96,9 @@ public:
     ProgramState requestedState() const { return requestedState_; }
     /// Whether the program was started only to print the listing of the position on its command line.
     bool isCommandLinePrint() const;
-    /// Whether this run has created the new position that its command line asked for; there is only one.
-    bool& commandLineCreated() { return commandLineCreated_; }
+    /// Notes that this run creates the new position its command line asked for, and says whether it had done so
+    /// already: there is only one.
+    bool noteCommandLineCreation() { return std::exchange(commandLineCreated_, true); }
 
     /// Names the next picture file of the current position's list. An input listing counts for itself.
     OutputFile Pofnz();

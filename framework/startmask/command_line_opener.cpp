@@ -5,8 +5,6 @@
 #include "framework/startmask/opening.h"
 #include "framework/startmask/position_dialogs.h"
 
-#include <utility>
-
 namespace vx {
 namespace {
 
@@ -15,8 +13,7 @@ constexpr std::string_view noName = "XXXXXXXXXXXXXXXX";
 
 void create(Program& program, std::string_view name) {
     program.setState(ProgramState::NewPosition);
-    if (std::exchange(program.commandLineCreated(), true) ||
-        !newPositionDialog(program, std::string(name == noName ? "" : trim(name))))
+    if (program.noteCommandLineCreation() || !newPositionDialog(program, std::string(name == noName ? "" : trim(name))))
         endProgram();
 }
 

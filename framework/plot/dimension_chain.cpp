@@ -95,8 +95,9 @@ private:
 
 void drawNumber(Plotter& plotter, PlotPoint middle, const DimensionText& text, NumberRows& rows) {
     const double mainWidth = static_cast<double>(text.main.size()) * characterWidth;
-    const double left = middle.x - widthOf(text) / 2;
-    const double height = rows.place(left, left + widthOf(text));
+    const double width = widthOf(text);
+    const double left = middle.x - width / 2;
+    const double height = rows.place(left, left + width);
     plotter.Mmove(left, middle.y + height);
     plotter.Mcplot(text.main);
     if (!text.raised.empty()) {

@@ -208,15 +208,16 @@ private:
 /// coordinate gets a fifth of the section's width, the greatest static moment a quarter.
 std::vector<Diagram> diagramsOf(const PlateDiagrams& diagrams, const Quantity& quantity, LengthUnit unit) {
     const bool warps = &quantity == &warping;
+    const double atEnds = diagrams.greatestAtEnds(quantity.atStart, quantity.atEnd);
     // Across a single plate, what is left of a coordinate is rounding.
-    const double weight = warps || diagrams.greatestAtEnds(quantity.atStart, quantity.atEnd) >= realTolerance ? 1 : 0;
+    const double weight = warps || atEnds >= realTolerance ? 1 : 0;
     const auto value = [&](const resultPlate& plate, double share) {
         return weight * quantity.sign * valueAt(quantity, plate, share);
     };
     const auto moment = [&](const resultPlate& plate, double share) {
         return weight * momentAt(quantity, plate, share);
     };
-    const double greatestValue = weight * diagrams.greatestAtEnds(quantity.atStart, quantity.atEnd);
+    const double greatestValue = weight * atEnds;
     double greatestMoment = weight * diagrams.greatestAtEnds(quantity.momentAtStart, quantity.momentAtEnd);
     if (!warps && greatestMoment < negligibleValue)
         greatestMoment = diagrams.height() * diagrams.height() * diagrams.width() / 25;

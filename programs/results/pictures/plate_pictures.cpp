@@ -242,7 +242,9 @@ void Sxva_du(const PictureOutput& output, const SectionInput& input, const compu
     resultPicture picture{.headingKind = HeadingKind::Record, .size = pictureSize, .layout = diagrams.layout()};
 
     for (int index = 0; const Quantity& quantity : quantities) {
-        if (&quantity == &warping && diagrams.greatestAtEnds(warping.atStart, warping.atEnd) == 0)
+        if (&quantity == &warping &&
+            std::max(diagrams.greatestAtEnds(warping.atStart, warping.atEnd),
+                     diagrams.greatestAtEnds(warping.momentAtStart, warping.momentAtEnd)) < negligibleValue)
             break;
         showProgress(output, mask, actionLine, firstDetailLine + index);
         picture.heading = mask.msktxt(3 * index++ + static_cast<int>(unit)).substr(0, quantity.headingLength);

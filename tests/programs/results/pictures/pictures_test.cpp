@@ -317,6 +317,26 @@ TEST_F(ResultPictures, TheCopiesAndTheirBarsStandWhereTheLayoutPlansThem) {
     }
 }
 
+TEST_F(ResultPictures, TheWarpingPictureNeedsWarpingOrdinatesOrTheirStaticMoments) {
+    struct Case {
+        double omega, staticMoment; // at one end of a plate
+        std::size_t pictures;
+    };
+    const Case cases[] = {{0, 0, 2}, {1e-21, 1e-21, 2}, {1e-21, 0, 2}, {0, 1e-19, 3}, {1e-19, 0, 3}};
+    // An angle does not warp: every plate runs through its shear centre.
+    computeThin({platePart({0.05, 0}, 0.1, 0.01, 0), platePart({0, 0.05}, 0.1, 0.01, 90)});
+    EXPECT_THAT(draw(Sxva_du), SizeIs(2));
+    const kernel::SectionResult angle = *results.thin;
+    for (const Case& c : cases) {
+        results.thin = angle;
+        for (resultPlate& plate : results.thin->plates)
+            plate.omega0 = plate.omega1 = plate.somega0 = plate.somega1 = 0;
+        results.thin->plates.back().omega1 = c.omega;
+        results.thin->plates.back().somega1 = c.staticMoment;
+        EXPECT_EQ(draw(Sxva_du).size(), c.pictures) << c.omega << " " << c.staticMoment;
+    }
+}
+
 TEST_F(ResultPictures, ABarThatWouldCrossADimensionStandsBelowTheDrawing) {
     computeSolid({beam}, {"1500 0 0 0 0 0 0 0", "-300 0 0 0 0 0 0 0"});
     const Picture picture = draw(Sxva_inz).at(0);

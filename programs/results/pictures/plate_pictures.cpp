@@ -94,11 +94,8 @@ Box shownWindow(const Box& window) {
 class PlateDiagrams {
 public:
     explicit PlateDiagrams(const kernel::SectionResult& section)
-        : plates_(centredPlates(section)), extent_{{section.Ymin, section.Zmin}, {section.Ymax, section.Zmax}} {
-        // A third of the farthest y, and no less than a twelfth of the width or of half the height.
-        const double farthest = greatestAtEnds(&resultPlate::y0, &resultPlate::y1);
-        stripWidth_ = std::max(farthest, std::max(extent_.width(), extent_.height() / 2) / 4) / 3;
-    }
+        : plates_(centredPlates(section)), extent_{{section.Ymin, section.Zmin}, {section.Ymax, section.Zmax}},
+          stripWidth_(stripWidth()) {}
 
     /// Of the extreme fibres.
     double width() const { return extent_.width(); }
@@ -165,6 +162,12 @@ public:
     }
 
 private:
+    /// A third of the greatest |y| at the plates' ends, or of the greatest |z| when they all lie on the z axis.
+    double stripWidth() const {
+        const double farthest = greatestAtEnds(&resultPlate::y0, &resultPlate::y1);
+        return (farthest < realTolerance ? greatestAtEnds(&resultPlate::z0, &resultPlate::z1) : farthest) / 3;
+    }
+
     /// The greatest scale at which the ordinate `perScale` from `base` ends inside `frame`.
     static double roomFor(Point base, Point perScale, const Box& frame) {
         double room = std::numeric_limits<double>::infinity();
@@ -179,11 +182,11 @@ private:
 
     /// Calls `visit` with every plate that has material, and the shares of its length between which a strip lies.
     void forEachStrip(const std::function<void(const resultPlate&, double, double)>& visit) const {
-        constexpr double mostStrips = 50;
         for (const resultPlate& plate : plates_) {
             if (std::abs(plate.thickness) < realTolerance)
                 continue;
-            const double count = std::min(mostStrips, std::round(plate.width / stripWidth_) + 1);
+            // Plates of no length get one strip.
+            const double count = stripWidth_ < realTolerance ? 1 : std::round(plate.width / stripWidth_) + 1;
             for (int strip = 0; strip < count; ++strip)
                 visit(plate, strip / count, (strip + 1) / count);
         }

@@ -268,7 +268,8 @@ TEST_F(ResultPictures, ASinglePlateIsDrawnAboutItsCentroidWhereverItWasEntered) 
         }
     }
     const Copy moment = draw(Sxva_du).at(1).copies.at(1);
-    EXPECT_NEAR(moment.measure(moment.extent(ordinateStroke).width()), 50, 0.5) << "t b²/8 in cm³";
+    // Of its seven strips, those nearest the middle end at 3/7 and 4/7 of t b²/8.
+    EXPECT_NEAR(moment.measure(moment.extent(ordinateStroke).width()), 50.0 * 48 / 49, 0.1) << "cm³";
 }
 
 TEST_F(ResultPictures, WhatWasNotComputedOrIsRoundingIsNotDrawn) {
@@ -314,6 +315,24 @@ TEST_F(ResultPictures, TheCopiesAndTheirBarsStandWhereTheLayoutPlansThem) {
             EXPECT_NEAR(copy.barStart.x - left.centroid.x, (start.x + 0.1 * width) * perMetre, closeEnough);
             EXPECT_NEAR(copy.barStart.y - left.centroid.y, start.y * perMetre, closeEnough);
         }
+    }
+}
+
+TEST_F(ResultPictures, APlatesStripsAreAThirdOfTheFarthestYLong) {
+    // Round(b / (a third of the greatest |y| at the plates' ends)) + 1 strips. A T's web halves its flange.
+    struct Case {
+        std::vector<std::string> plates;
+        std::size_t strips;
+    };
+    const Case cases[] = {
+        {{platePart({}, 0.06, 0.01, 0), platePart({0, 0.2}, 0.4, 0.01, 90)}, 2 * 4 + 41},
+        {{platePart({}, 0.02, 0.01, 0), platePart({0, 0.2}, 0.4, 0.01, 90)}, 2 * 4 + 121},
+        {{platePart({}, 0.2, 0.01, 90)}, 7}, // with no y at all, a third of the greatest |z|
+    };
+    for (const Case& c : cases) {
+        computeThin(c.plates);
+        const Copy ofZ = draw(Sxva_du).at(1).copies.at(0);
+        EXPECT_EQ(ofZ.linesOf(ordinateStroke).size(), 4 * c.strips) << c.strips;
     }
 }
 

@@ -190,8 +190,6 @@ double centreOf(const PictureLayout& layout, std::size_t side) {
 /// Whether the copies, their dimensions and their legends stand clear of each other where the layout plans them.
 bool fitsAsPlanned(const resultPicture& picture, double unit) {
     const PictureLayout& layout = picture.layout;
-    if (!layout.barStarts)
-        return false;
     std::vector<Piece> ink;
     std::vector<Box> copies;
     std::vector<PlannedLegend> legends;
@@ -205,7 +203,7 @@ bool fitsAsPlanned(const resultPicture& picture, double unit) {
         }
         const Box covered = coveredBy(diagram, picture);
         copies.push_back(shifted({covered.min, farCorner(covered, picture, unit)}, centre.y));
-        legends.emplace_back(diagram, (*layout.barStarts)[side], unit);
+        legends.emplace_back(diagram, layout.barStarts[side], unit);
     }
     if (copies.size() == 2 && copies[0].meets(copies[1]))
         return false;
@@ -234,7 +232,7 @@ void drawAsPlanned(Plotter& plotter, const resultPicture& picture, double unit) 
     for (std::size_t side = 0; side < picture.diagrams.size(); ++side) {
         const Diagram& diagram = picture.diagrams[side];
         drawCopy(plotter, diagram, picture, {centreOf(picture.layout, side), 0});
-        const Point start = (*picture.layout.barStarts)[side];
+        const Point start = picture.layout.barStarts[side];
         Qs_zeihl_pen(plotter, ordinateStroke.colour);
         if (diagram.bar)
             drawBar(plotter, *diagram.bar, start);

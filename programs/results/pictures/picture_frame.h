@@ -24,9 +24,8 @@ struct PictureLayout {
     Box window;
     double leftCentre = 0; ///< y of each copy's centroid
     double rightCentre = 0;
-    double descent = 0; ///< the share of the free height below the window by which the drawing is lowered
-    /// Where the scale bar of each copy starts. Without them the bars stand below the lowest drawing.
-    std::optional<std::array<Point, 2>> barStarts;
+    double descent = 0;             ///< the share of the free height below the window by which the drawing is lowered
+    std::array<Point, 2> barStarts; ///< where the scale bar of each copy starts
 };
 
 /// The usual layout: a window twice as wide as `box`, the room of one copy, and the bars near its lower edge, raised by

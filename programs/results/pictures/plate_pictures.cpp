@@ -101,23 +101,25 @@ public:
     double width() const { return extent_.width(); }
     double height() const { return extent_.height(); }
 
-    PictureLayout layout() const {
+    /// `leftReach` is how far the left diagram's greatest value at a plate's end reaches from the plate.
+    PictureLayout layout(double leftReach) const {
         const double width = extent_.width();
         const double height = extent_.height();
-        const bool upright = height - width > 1e-6;
-        const double distance = upright ? 3.2 * height - 2 * width : 2 * width;
-        return {.window = {extent_.min - Point{width, height} / 2, {width + distance, extent_.max.z + height / 2}},
-                .rightCentre = distance,
-                .descent = upright ? 1 : 0.5};
+        // Below the centroid by the height of an upright section, else by twice it, or further if the left
+        // diagram reaches further.
+        const double barDepth = upright() ? height : std::max(2 * height, leftReach);
+        return {.window = window(),
+                .rightCentre = distance(),
+                .descent = upright() ? 1 : 0.5,
+                .barStarts = std::array{Point{-width / 2, barDepth}, Point{distance() - width / 2, barDepth}}};
     }
 
     /// The room of each copy, from its centroid: its side of the picture, up to halfway to the other copy.
     std::array<Box, 2> frames() const {
-        const PictureLayout planned = layout();
-        const Box shown = shownWindow(planned.window);
-        const double between = (extent_.min.y + extent_.max.y + planned.rightCentre) / 2;
+        const Box shown = shownWindow(window());
+        const double between = (extent_.min.y + extent_.max.y + distance()) / 2;
         return {Box{shown.min, {between, shown.max.z}},
-                Box{{between - planned.rightCentre, shown.min.z}, {shown.max.y - planned.rightCentre, shown.max.z}}};
+                Box{{between - distance(), shown.min.z}, {shown.max.y - distance(), shown.max.z}}};
     }
 
     double greatestAtEnds(double resultPlate::*atStart, double resultPlate::*atEnd) const {
@@ -168,6 +170,16 @@ private:
         return (farthest < realTolerance ? greatestAtEnds(&resultPlate::z0, &resultPlate::z1) : farthest) / 3;
     }
 
+    bool upright() const { return extent_.height() - extent_.width() > 1e-6; }
+
+    /// Of the right copy's centroid from the left one's.
+    double distance() const { return upright() ? 3.2 * extent_.height() - 2 * extent_.width() : 2 * extent_.width(); }
+
+    Box window() const {
+        const Point size{extent_.width(), extent_.height()};
+        return {extent_.min - size / 2, {size.y + distance(), extent_.max.z + size.z / 2}};
+    }
+
     /// The greatest scale at which the ordinate `perScale` from `base` ends inside `frame`.
     static double roomFor(Point base, Point perScale, const Box& frame) {
         double room = std::numeric_limits<double>::infinity();
@@ -207,9 +219,10 @@ private:
     double stripWidth_;
 };
 
-/// The diagrams of a quantity and of its static moment. The values at the plates' ends set the scales: the greatest
-/// coordinate gets a fifth of the section's width, the greatest static moment a quarter.
-std::vector<Diagram> diagramsOf(const PlateDiagrams& diagrams, const Quantity& quantity, LengthUnit unit) {
+/// Sets the diagrams of a quantity and of its static moment, and where their scale bars stand. The values at the
+/// plates' ends set the scales: the greatest coordinate gets a fifth of the section's width, the greatest static
+/// moment a quarter.
+void setDiagrams(resultPicture& picture, const PlateDiagrams& diagrams, const Quantity& quantity, LengthUnit unit) {
     const bool warps = &quantity == &warping;
     const double atEnds = diagrams.greatestAtEnds(quantity.atStart, quantity.atEnd);
     // Across a single plate, what is left of a coordinate is rounding.
@@ -227,10 +240,12 @@ std::vector<Diagram> diagramsOf(const PlateDiagrams& diagrams, const Quantity& q
 
     const double factor = lengthFactor(unit);
     const auto [left, right] = diagrams.frames();
-    return {diagrams.strips({value, lowerSide}, diagrams.width() / 5, greatestValue, std::pow(factor, quantity.power),
-                            left),
-            diagrams.strips({moment, rightOfFlow}, diagrams.width() / 4, greatestMoment,
-                            std::pow(factor, quantity.power + 2), right)};
+    const double valueReach = diagrams.width() / 5;
+    picture.layout = diagrams.layout(greatestValue < negligibleValue ? 0 : valueReach);
+    picture.diagrams = {
+        diagrams.strips({value, lowerSide}, valueReach, greatestValue, std::pow(factor, quantity.power), left),
+        diagrams.strips({moment, rightOfFlow}, diagrams.width() / 4, greatestMoment,
+                        std::pow(factor, quantity.power + 2), right)};
 }
 
 } // namespace
@@ -242,7 +257,7 @@ void Sxva_du(const PictureOutput& output, const SectionInput& input, const compu
     const CurrentMask mask = loadMask(thinListMasks, picturesMask);
     const PlateDiagrams diagrams(section);
     const LengthUnit unit = input.options.lengthUnit();
-    resultPicture picture{.headingKind = HeadingKind::Record, .size = pictureSize, .layout = diagrams.layout()};
+    resultPicture picture{.headingKind = HeadingKind::Record, .size = pictureSize};
 
     for (int index = 0; const Quantity& quantity : quantities) {
         if (&quantity == &warping &&
@@ -251,7 +266,7 @@ void Sxva_du(const PictureOutput& output, const SectionInput& input, const compu
             break;
         showProgress(output, mask, actionLine, firstDetailLine + index);
         picture.heading = mask.msktxt(3 * index++ + static_cast<int>(unit)).substr(0, quantity.headingLength);
-        picture.diagrams = diagramsOf(diagrams, quantity, unit);
+        setDiagrams(picture, diagrams, quantity, unit);
         if (compute::lacksShearFlow(section)) {
             picture.diagrams.back() = diagrams.platesAlone();
             picture.diagrams.back().remark = trimRight(mask.msktxt(notComputedLine));

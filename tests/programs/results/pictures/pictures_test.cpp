@@ -318,6 +318,51 @@ TEST_F(ResultPictures, TheCopiesAndTheirBarsStandWhereTheLayoutPlansThem) {
     }
 }
 
+TEST_F(ResultPictures, ThePlatesBarsStandBelowTheSectionAsTheLayoutPlansThem) {
+    struct Case {
+        std::vector<std::string> plates;
+        double width, height; ///< between the extreme fibres
+        double distance;      ///< of the right copy: 3.2 H - 2 W when taller than wide, else 2 W
+        double barDepth;      ///< below the centroid: H when taller than wide, else 2 H or W/5 if that is more
+    };
+    const Case cases[] = {
+        {iSection(), 0.2, 0.31, 3.2 * 0.31 - 2 * 0.2, 0.31},
+        {{platePart({0, -0.05}, 0.3, 0.01, 0), platePart({}, 0.09, 0.01, 90), platePart({0, 0.05}, 0.3, 0.01, 0)},
+         0.3,
+         0.11,
+         0.6,
+         0.22},
+    };
+    for (const Case& c : cases) {
+        computeThin(c.plates);
+        const std::vector<Picture> pictures = draw(Sxva_du);
+        ASSERT_THAT(pictures, SizeIs(3));
+        for (int number = 0; number < 3; ++number) {
+            const Picture& picture = pictures[number];
+            const Copy& left = picture.copies.at(0);
+            const double perMetre = left.extent(plateStroke).width() / c.width;
+            for (int side = 0; side < 2; ++side) {
+                const Copy& copy = picture.copies.at(side);
+                const PlotPoint start{-c.width / 2 + side * c.distance, -c.barDepth};
+                EXPECT_NEAR(copy.centroid.x - left.centroid.x, side * c.distance * perMetre, closeEnough);
+                EXPECT_NEAR(copy.barStart.x - left.centroid.x, start.x * perMetre, closeEnough)
+                    << "W = " << c.width << ", picture " << number + 1;
+                EXPECT_NEAR(copy.barStart.y - left.centroid.y, start.y * perMetre, closeEnough)
+                    << "W = " << c.width << ", picture " << number + 1;
+            }
+        }
+    }
+}
+
+TEST_F(ResultPictures, ABarWhoseNumberWouldMeetAPlateStandsBelowTheDrawing) {
+    // Planned 2 H or W/5 below a level plate, a bar's number would stand on the plate.
+    computeThin({platePart({}, 0.2, 0.01, 0)});
+    constexpr double numberTop = 5 + 2.6; // above the bar, in plot units
+    const Picture picture = draw(Sxva_du).at(0);
+    for (const Copy& copy : picture.copies)
+        EXPECT_LT(copy.barStart.y + numberTop, extentOf(copy.lines).y1);
+}
+
 TEST_F(ResultPictures, APlatesStripsAreAThirdOfTheFarthestYLong) {
     // Round(b / (a third of the greatest |y| at the plates' ends)) + 1 strips. A T's web halves its flange.
     struct Case {

@@ -36,8 +36,13 @@ TEST(NumberFormat, ShowsValues) {
 }
 
 TEST(NumberFormat, RefusesWhatDoesNotFit) {
-    for (const auto& [format, text] :
-         {std::pair{"I5", "-9e9"}, {"I19", "2e9"}, {"F6.2", "1000"}, {"F6.2", "1.2.3"}, {"E12.4", "1e60"}})
+    for (const auto& [format, text] : {std::pair{"I5", "-9e9"},
+                                       {"I19", "2e9"},
+                                       {"F6.2", "1000"},
+                                       {"F6.2", "1.2.3"},
+                                       {"E12.4", "1e60"},
+                                       {"I3", "2.5"},
+                                       {"I3", "1e-3"}})
         EXPECT_EQ(NumberFormat(format).read(text), std::nullopt) << format << " " << text;
     for (const char* format : {"", "I100", "A5", "F6", "F20.2", "F.2"})
         EXPECT_THROW(NumberFormat{format}, Error) << format;
@@ -54,6 +59,39 @@ TEST(NumberFormat, ReadsOnlyWhatIsWrittenAsANumber) {
     for (const auto& c : cases)
         EXPECT_EQ(NumberFormat("F10.3").read(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(NumberFormat("F10.3").paste("1-2"), std::nullopt);
+}
+
+TEST(NumberFormat, ARefusalNamesWhatANumberOfThatSignMayHave) {
+    // The minus sign takes a column: F6.2 holds 123.45 but only -12.34.
+    const struct {
+        const char* format;
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"F6.2", "-123.4", "Negative Zahl mit höchstens 2 Stellen vor dem Komma erwartet"},
+        {"F6.2", "1234.5", "Zahl mit höchstens 3 Stellen vor dem Komma erwartet"},
+        {"I5", "-12345", "Negative ganze Zahl mit höchstens 4 Stellen erwartet"},
+        {"I5", "123456", "Ganze Zahl mit höchstens 5 Stellen erwartet"},
+        {"I3", "-100", "Negative ganze Zahl mit höchstens 2 Stellen erwartet"},
+        {"I3", "1000", "Ganze Zahl mit höchstens 3 Stellen erwartet"},
+        {"I2", "-10", "Negative ganze Zahl mit höchstens 1 Stelle erwartet"},
+        {"I12", "-2e9", "Negative ganze Zahl mit höchstens 10 Stellen erwartet"},
+        {"f8.6", "47.43", "Zahl mit höchstens 1 Stelle vor dem Komma erwartet"},
+        {"f8.6", "-4.5", "Negative Zahl über -1 erwartet"},
+        {"I1", "-5", "Ganze Zahl nicht kleiner als 0 erwartet"},
+        {"I3", "2.5", "Ganze Zahl erwartet"},
+        {"F6.2", "1+3", "Zahl erwartet, etwa 1,5 oder 2,5E-3"},
+        {"E12.4", "-1e60", "Die Zahl ist zu groß für dieses Feld"},
+    };
+    for (const auto& c : cases) {
+        const NumberFormat format(c.format);
+        EXPECT_EQ(format.read(c.text), std::nullopt) << c.format << " " << c.text;
+        EXPECT_EQ(format.refusal(c.text), c.reason) << c.format << " " << c.text;
+    }
+    // What the reasons promise fits.
+    EXPECT_EQ(NumberFormat("F6.2").read("-12.34"), -12.34F);
+    EXPECT_EQ(NumberFormat("I3").read("-99"), -99);
+    EXPECT_EQ(NumberFormat("f8.6").read("-0.5"), -0.5F);
 }
 
 TEST(EditLine, CtrlRightGoesBehindTheText) {

@@ -11,9 +11,13 @@ EditLine::EditLine(std::string text, bool numeric)
     : text_(std::move(text)), numeric_(numeric), cursor_(numeric ? length() - 1 : 0) {}
 
 bool EditLine::Actcha(char character) {
-    if (untouched_) {
-        assign("");
-        cursor_ = numeric_ ? length() : 0;
+    if (std::exchange(firstCharacter_, false)) {
+        if (numeric_) {
+            text_.assign(text_.size(), ' ');
+            cursor_ = length();
+        } else {
+            text_.replace(1, text_.npos, text_.size() - 1, ' ');
+        }
     }
     if (cursor_ < length()) {
         text_[cursor_] = character;
@@ -38,14 +42,16 @@ bool EditLine::Lmzelb(Change change) {
     if (change == Change::InsertBlank) {
         if (text_.back() != ' ')
             return false;
-        assign(std::string(text_).insert(cursor(), 1, ' '));
+        text_.insert(cursor(), 1, ' ');
+        text_.pop_back();
         return true;
     }
 
     const int doomed = cursor() - (change == Change::DeleteBeforeCursor ? 1 : 0);
     if (doomed < 0)
         return false;
-    assign(std::string(text_).erase(doomed, 1));
+    text_.erase(doomed, 1);
+    text_.push_back(' ');
     moveTo(doomed);
     return true;
 }
@@ -64,12 +70,11 @@ void EditLine::behindText() {
 
 void EditLine::assign(std::string_view text) {
     text_ = padded(text, length());
-    untouched_ = false;
+    firstCharacter_ = false;
 }
 
 void EditLine::moveTo(int index) {
     cursor_ = index;
-    untouched_ = false;
 }
 
 } // namespace vx

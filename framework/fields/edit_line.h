@@ -6,9 +6,11 @@
 
 namespace vx {
 
-/// Typing overwrites. The first character typed replaces the old contents, unless they were edited or the cursor was
-/// moved before. A number then enters from the right, as on a calculator. A cursor behind the last character stands on
-/// it, so that Backspace deletes the character before that one.
+/// Typing overwrites. The first character typed clears the old contents, also after cursor keys, Backspace, Del or
+/// Ins; only contents put in whole (a copied field) are edited from the first key on. A number then enters from the
+/// right, as on a calculator. A text's first character goes to the cursor and blanks the cells behind its first one,
+/// which it overwrites at the start. A cursor behind the last character stands on it, so that Backspace deletes the
+/// character before that one.
 class EditLine {
 public:
     /// `text` has the field's length, at least 1.
@@ -17,6 +19,8 @@ public:
     const std::string& text() const { return text_; }
     /// Index of the character that shows the cursor.
     int cursor() const { return cursor_ < length() ? cursor_ : length() - 1; }
+    /// Whether the next character typed is the first one, which replaces the contents.
+    bool awaitsFirstCharacter() const { return firstCharacter_; }
 
     /// Puts a character at the cursor. False when the field was full, so that the cursor could not move on.
     bool Actcha(char character);
@@ -42,7 +46,7 @@ private:
     std::string text_;
     bool numeric_;
     int cursor_; // a number's may stand behind the last character
-    bool untouched_ = true;
+    bool firstCharacter_ = true;
 };
 
 } // namespace vx

@@ -134,7 +134,8 @@ Decision LineEditor::characterKey(const ShellEvent& event) {
     case backspaceKey:
         return change(EditLine::Change::DeleteBeforeCursor);
     default:
-        if (event.character == '+' && setup_.number)
+        // In place of the first character, "+" asks for the default; after one, it is part of a number such as 1e+3.
+        if (event.character == '+' && setup_.number && line_.awaitsFirstCharacter())
             return LineResult{.wantsDefault = true};
         return type(static_cast<char>(event.character));
     }

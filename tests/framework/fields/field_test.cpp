@@ -120,7 +120,13 @@ TEST_F(Field, NumberKeys) {
         {"7{PgUp}", PageUp, 3.5F, "  3.50", 0},
         {"7{Esc}", Escape, 3.5F, "  3.50", 0},
         {"7{Tab}", Enter, 8, "  8.00", 0},
-        {"7+", Enter, 8, "  8.00", 0},
+        // "+" in place of the first character typed takes the default, also after a cursor key; after a character
+        // it is part of the number.
+        {"+", Enter, 8, "  8.00", 0},
+        {"{Left}+", Enter, 8, "  8.00", 0},
+        {"{Backspace}+", Enter, 8, "  8.00", 0},
+        {"7+{Enter}{Esc}", Escape, 3.5F, "  3.50", 1},
+        {"5e+0{Enter}", Enter, 5, "  5.00", 0},
         {"1.237{Enter}", Enter, 1.24F, "  1.24", 0},
         {"x2{Enter}", Enter, 2, "  2.00", 1},
         {"1.00009{Enter}", Enter, 1, "  1.00", 1}, // a seventh character replaces the sixth
@@ -130,7 +136,10 @@ TEST_F(Field, NumberKeys) {
         {"9{Backspace}{Enter}", Enter, 9, "  9.00", 0},
         {"12.5{Left*2}{Backspace}{Enter}", Enter, 2.5F, "  2.50", 0},
         {"{Home}{Backspace}{Enter}", Enter, 3.5F, "  3.50", 1},
-        {"{Left}7{Enter}", Enter, 3.7F, "  3.70", 0},
+        // The first character typed clears the field, however the cursor was moved or the text edited before.
+        {"{Left}7{Enter}", Enter, 7, "  7.00", 0},
+        {"{Home}{Del}{Ins}7{Enter}", Enter, 7, "  7.00", 0},
+        {"{Backspace}7{Enter}", Enter, 7, "  7.00", 0},
         {"{Left*2} {Enter}", Enter, 3, "  3.00", 0},
         {"{Right}", Down, 3.5F, "  3.50", 0},
         {"{Home}{Left}", Up, 3.5F, "  3.50", 0},
@@ -145,6 +154,40 @@ TEST_F(Field, NumberKeys) {
         EXPECT_EQ(user.text(5, 10, 6), c.shown);
         EXPECT_EQ(user.beeps() - beeps, c.beeps);
     }
+}
+
+TEST_F(Field, PlusAfterACharacterIsPartOfTheNumber) {
+    // A force with its old value as the default, as in a load case.
+    const NumberField force{.cell = {5, 10}, .format = "F10.2", .value = -120, .defaultValue = -120};
+    user.keys("1e+3{Enter}");
+    EXPECT_EQ(Numein(console, force).value, 1000);
+    EXPECT_EQ(user.text(5, 10, 10), "   1000.00");
+
+    user.keys("1+3").then(textAt(5, 10, "       1+3")).keys("{Enter}").then([&] {
+        EXPECT_EQ(trim(user.text(25, 14, 56)), "Zahl erwartet, etwa 1,5 oder 2,5E-3");
+        EXPECT_EQ(user.text(5, 10, 10), "   -120.00");
+    });
+    user.keys("{Esc}");
+    const auto refused = Numein(console, force);
+    EXPECT_EQ(refused.exit, Escape);
+    EXPECT_EQ(refused.value, -120);
+}
+
+TEST_F(Field, AWholeNumberFieldKeepsAPointAndRefusesIt) {
+    // A share in per cent, as in a load case: 2.5 must not become 25.
+    const NumberField share{.cell = {5, 10}, .format = "f3.0", .value = 10, .minimum = 0, .maximum = 100};
+    user.keys("2,5").then(textAt(5, 10, "2.5")).keys("{Enter}").then([&] {
+        EXPECT_EQ(trim(user.text(25, 14, 56)), "Ganze Zahl erwartet");
+        EXPECT_EQ(user.text(5, 10, 3), " 10");
+    });
+    user.keys("{Esc}");
+    const auto refused = Numein(console, share);
+    EXPECT_EQ(refused.exit, Escape);
+    EXPECT_EQ(refused.value, 10);
+    EXPECT_EQ(user.beeps(), 1);
+
+    user.keys("2.0{Enter}");
+    EXPECT_EQ(Numein(console, share).value, 2);
 }
 
 TEST_F(Field, ARefusedValueIsExplainedUntilTheNextKey) {
@@ -202,11 +245,11 @@ TEST_F(Field, TextKeys) {
         const char* text;
         int beeps;
     } cases[] = {{"Tür+{Enter}", "Tür+  ", 0},
-                 {"{Right}X{Enter}", "aXc   ", 0},
+                 {"{Right}X{Enter}", "aX    ", 0}, // the first character typed blanks the cells behind the first
                  {"{Ins}{Right*2}{Del}{Enter}", " ac   ", 0},
                  {"{Backspace}{Right*2}{Backspace}{Enter}", "ac    ", 1},
                  {"1234567{Home}{Ins}{Enter}", "123457", 3},
-                 {"{End}z{Enter}", "abc  z", 1},
+                 {"{End}z{Enter}", "a    z", 1},
                  {"q{Tab}", "xyz   ", 0},
                  {"q{Down}", "abc   ", 0}};
     for (const auto& c : cases) {

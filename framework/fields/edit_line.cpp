@@ -20,20 +20,30 @@ bool EditLine::Actcha(char character) {
         }
     }
     if (cursor_ < length()) {
+        overflow_.clear();
         text_[cursor_] = character;
         const bool full = !numeric_ && cursor_ == length() - 1;
         cursor_ += full ? 0 : 1;
         return !full;
     }
 
-    const bool full = text_.front() != ' ';
-    if (!full && text_.back() != ' ')
+    if (text_.front() != ' ') {
+        // A one-digit field takes the digit typed again; in a longer one, a replaced last digit would make another
+        // number of what was typed.
+        if (length() == 1)
+            text_.back() = character;
+        else
+            overflow_ += character;
+        return false;
+    }
+    if (text_.back() != ' ')
         text_ = text_.substr(1) + ' ';
     text_.back() = character;
-    return !full;
+    return true;
 }
 
 void EditLine::Actbla() {
+    overflow_.clear();
     text_ = rightAligned(text_.substr(0, cursor_), length());
     moveTo(length());
 }
@@ -44,6 +54,7 @@ bool EditLine::Lmzelb(Change change) {
             return false;
         text_.insert(cursor(), 1, ' ');
         text_.pop_back();
+        overflow_.clear();
         return true;
     }
 
@@ -52,6 +63,7 @@ bool EditLine::Lmzelb(Change change) {
         return false;
     text_.erase(doomed, 1);
     text_.push_back(' ');
+    overflow_.clear();
     moveTo(doomed);
     return true;
 }
@@ -70,6 +82,7 @@ void EditLine::behindText() {
 
 void EditLine::assign(std::string_view text) {
     text_ = padded(text, length());
+    overflow_.clear();
     firstCharacter_ = false;
 }
 

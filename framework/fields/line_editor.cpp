@@ -38,7 +38,7 @@ private:
     bool takesMarks() const { return list_ && setup_.list.takesMarks(); }
     bool listIs(ListMode mode) const { return list_ && setup_.list.mode == mode; }
     bool takesText() const { return !listIs(ListMode::ChooseOnly) && !listIs(ListMode::Digits) && !takesMarks(); }
-    LineResult ending(FieldExit exit) const { return {.exit = exit, .text = line_.text()}; }
+    LineResult ending(FieldExit exit) const { return {.exit = exit, .text = line_.typed()}; }
 
     Decision copyBetweenFields();
     Decision Lmchkz(const ShellEvent& event);

@@ -7,6 +7,8 @@
 #include "framework/fields/number_format.h"
 #include "tests/support/console/console_test.h"
 
+#include <cstring>
+
 namespace vx {
 namespace {
 
@@ -174,17 +176,29 @@ TEST_F(Field, PlusAfterACharacterIsPartOfTheNumber) {
 }
 
 TEST_F(Field, AWholeNumberFieldKeepsAPointAndRefusesIt) {
-    // A share in per cent, as in a load case: 2.5 must not become 25.
+    // A share in per cent, as in a load case, must not take 2.5 as 25, nor an element number of two digits 1.5 as 15.
     const NumberField share{.cell = {5, 10}, .format = "f3.0", .value = 10, .minimum = 0, .maximum = 100};
-    user.keys("2,5").then(textAt(5, 10, "2.5")).keys("{Enter}").then([&] {
-        EXPECT_EQ(trim(user.text(25, 14, 56)), "Ganze Zahl erwartet");
-        EXPECT_EQ(user.text(5, 10, 3), " 10");
-    });
-    user.keys("{Esc}");
-    const auto refused = Numein(console, share);
-    EXPECT_EQ(refused.exit, Escape);
-    EXPECT_EQ(refused.value, 10);
-    EXPECT_EQ(user.beeps(), 1);
+    const NumberField element{.cell = {5, 10}, .format = "f2.0", .value = 2, .minimum = 1, .maximum = 99};
+    const struct {
+        const NumberField& field;
+        const char* keys;
+        const char* typed;
+        const char* old;
+        int beeps;
+    } cases[] = {{share, "2,5", "2.5", " 10", 1}, {element, "1.5", "1.", " 2", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const int beeps = user.beeps();
+        user.keys(c.keys).then(textAt(5, 10, c.typed)).keys("{Enter}").then([&] {
+            EXPECT_EQ(trim(user.text(25, 14, 56)), "Ganze Zahl erwartet");
+            EXPECT_EQ(user.text(5, 10, static_cast<int>(std::strlen(c.old))), c.old);
+        });
+        user.keys("{Esc}");
+        const auto refused = Numein(console, c.field);
+        EXPECT_EQ(refused.exit, Escape);
+        EXPECT_EQ(refused.value, c.field.value);
+        EXPECT_EQ(user.beeps() - beeps, c.beeps); // the refusal, and the digit that found the field full
+    }
 
     user.keys("2.0{Enter}");
     EXPECT_EQ(Numein(console, share).value, 2);
@@ -218,6 +232,7 @@ TEST_F(Field, ARefusalNamesTheRangeOrTheForm) {
         {"F6.2", -none, none, "1-2", "Zahl erwartet, etwa 1,5 oder 2,5E-3"},
         {"I3", -none, none, "1-2", "Ganze Zahl erwartet"},
         {"I5", -none, none, "9e9", "Ganze Zahl mit höchstens 5 Stellen erwartet"},
+        {"I3", -none, none, "1234", "Ganze Zahl mit höchstens 3 Stellen erwartet"}, // not 124
         {"f8.6", -none, none, "47.43", "Zahl mit höchstens 1 Stelle vor dem Komma erwartet"},
     };
     for (const auto& c : cases) {

@@ -96,8 +96,10 @@ std::string NumberFormat::refusal(std::string_view text) const {
     constexpr int integerPlaces = 10; // see maxInteger
     const int columns = width_ - (negative ? 1 : 0);
     const int places = isInteger() ? std::min(columns, integerPlaces) : columns - decimals_ - 1;
-    if (places < 1 && negative)
-        return isInteger() ? "Ganze Zahl nicht kleiner als 0 erwartet" : "Negative Zahl über -1 erwartet";
+    if (negative && places == 0 && !isInteger())
+        return "Negative Zahl über -1 erwartet"; // as -.50
+    if (negative && places < 1)
+        return std::string(isInteger() ? "Ganze Zahl" : "Zahl") + " nicht kleiner als 0 erwartet";
     if (places < 1)
         return "Die Zahl ist zu groß für dieses Feld";
     const std::string count = places == 1 ? "1 Stelle" : std::to_string(places) + " Stellen";
@@ -119,7 +121,7 @@ std::optional<char> NumberFormat::Chknum(char typed, bool yesNo) const {
         return isOneOf("1Jj") ? '1' : isOneOf("0Nn") ? std::optional('0') : std::nullopt;
     if (isOneOf("0123456789+-eE"))
         return typed;
-    // Also in a whole-number field: dropped, the point would make 2.5 read as 25.
+    // Also in a whole-number field, which then refuses 2.5: dropped, the point would make it 25.
     if (isOneOf(".,"))
         return '.';
     return std::nullopt;

@@ -81,6 +81,7 @@ TEST(NumberFormat, ARefusalNamesWhatANumberOfThatSignMayHave) {
         {"f8.6", "47.43", "Zahl mit höchstens 1 Stelle vor dem Komma erwartet"},
         {"f8.6", "-4.5", "Negative Zahl über -1 erwartet"},
         {"I1", "-5", "Ganze Zahl nicht kleiner als 0 erwartet"},
+        {"F3.2", "-0.5", "Zahl nicht kleiner als 0 erwartet"},
         {"I3", "2.5", "Ganze Zahl erwartet"},
         {"F6.2", "1+3", "Zahl erwartet, etwa 1,5 oder 2,5E-3"},
         {"E12.4", "-1e60", "Die Zahl ist zu groß für dieses Feld"},

@@ -11,25 +11,39 @@ EditLine::EditLine(std::string text, bool numeric)
     : text_(std::move(text)), numeric_(numeric), cursor_(numeric ? length() - 1 : 0) {}
 
 bool EditLine::Actcha(char character) {
-    if (untouched_) {
-        assign("");
-        cursor_ = numeric_ ? length() : 0;
+    if (std::exchange(firstCharacter_, false)) {
+        if (numeric_) {
+            text_.assign(text_.size(), ' ');
+            cursor_ = length();
+        } else {
+            text_.replace(1, text_.npos, text_.size() - 1, ' ');
+        }
     }
     if (cursor_ < length()) {
+        overflow_.clear();
         text_[cursor_] = character;
         const bool full = !numeric_ && cursor_ == length() - 1;
         cursor_ += full ? 0 : 1;
         return !full;
     }
 
-    const bool full = text_.front() != ' ';
-    if (!full && text_.back() != ' ')
+    if (text_.front() != ' ') {
+        // A one-digit field takes the digit typed again; in a longer one, a replaced last digit would make another
+        // number of what was typed.
+        if (length() == 1)
+            text_.back() = character;
+        else
+            overflow_ += character;
+        return false;
+    }
+    if (text_.back() != ' ')
         text_ = text_.substr(1) + ' ';
     text_.back() = character;
-    return !full;
+    return true;
 }
 
 void EditLine::Actbla() {
+    overflow_.clear();
     text_ = rightAligned(text_.substr(0, cursor_), length());
     moveTo(length());
 }
@@ -38,14 +52,18 @@ bool EditLine::Lmzelb(Change change) {
     if (change == Change::InsertBlank) {
         if (text_.back() != ' ')
             return false;
-        assign(std::string(text_).insert(cursor(), 1, ' '));
+        text_.insert(cursor(), 1, ' ');
+        text_.pop_back();
+        overflow_.clear();
         return true;
     }
 
     const int doomed = cursor() - (change == Change::DeleteBeforeCursor ? 1 : 0);
     if (doomed < 0)
         return false;
-    assign(std::string(text_).erase(doomed, 1));
+    text_.erase(doomed, 1);
+    text_.push_back(' ');
+    overflow_.clear();
     moveTo(doomed);
     return true;
 }
@@ -64,12 +82,12 @@ void EditLine::behindText() {
 
 void EditLine::assign(std::string_view text) {
     text_ = padded(text, length());
-    untouched_ = false;
+    overflow_.clear();
+    firstCharacter_ = false;
 }
 
 void EditLine::moveTo(int index) {
     cursor_ = index;
-    untouched_ = false;
 }
 
 } // namespace vx

@@ -6,19 +6,26 @@
 
 namespace vx {
 
-/// Typing overwrites. The first character typed replaces the old contents, unless they were edited or the cursor was
-/// moved before. A number then enters from the right, as on a calculator. A cursor behind the last character stands on
-/// it, so that Backspace deletes the character before that one.
+/// Typing overwrites. The first character typed clears the old contents, also after cursor keys, Backspace, Del or
+/// Ins; only contents put in whole (a copied field) are edited from the first key on. A number then enters from the
+/// right, as on a calculator, and what a full field cannot show still counts as typed. A text's first character goes
+/// to the cursor and blanks the cells behind its first one, which it overwrites at the start. A cursor behind the last
+/// character stands on it, so that Backspace deletes the character before that one.
 class EditLine {
 public:
     /// `text` has the field's length, at least 1.
     EditLine(std::string text, bool numeric);
 
     const std::string& text() const { return text_; }
+    /// The contents with what was typed into a full number field behind them, until the line is edited otherwise.
+    std::string typed() const { return text_ + overflow_; }
     /// Index of the character that shows the cursor.
     int cursor() const { return cursor_ < length() ? cursor_ : length() - 1; }
+    /// Whether the next character typed is the first one, which replaces the contents.
+    bool awaitsFirstCharacter() const { return firstCharacter_; }
 
-    /// Puts a character at the cursor. False when the field was full, so that the cursor could not move on.
+    /// Puts a character at the cursor. False when the field was full, so that the cursor could not move on; a number
+    /// then keeps the character in `typed`, but a one-character field takes it in place of the old one.
     bool Actcha(char character);
     /// Moves the characters before the cursor to the right end, blanks the rest, and puts the cursor behind them.
     void Actbla();
@@ -42,7 +49,8 @@ private:
     std::string text_;
     bool numeric_;
     int cursor_; // a number's may stand behind the last character
-    bool untouched_ = true;
+    bool firstCharacter_ = true;
+    std::string overflow_; // typed behind a full number
 };
 
 } // namespace vx

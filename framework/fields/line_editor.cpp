@@ -38,7 +38,7 @@ private:
     bool takesMarks() const { return list_ && setup_.list.takesMarks(); }
     bool listIs(ListMode mode) const { return list_ && setup_.list.mode == mode; }
     bool takesText() const { return !listIs(ListMode::ChooseOnly) && !listIs(ListMode::Digits) && !takesMarks(); }
-    LineResult ending(FieldExit exit) const { return {.exit = exit, .text = line_.text()}; }
+    LineResult ending(FieldExit exit) const { return {.exit = exit, .text = line_.typed()}; }
 
     Decision copyBetweenFields();
     Decision Lmchkz(const ShellEvent& event);
@@ -134,7 +134,8 @@ Decision LineEditor::characterKey(const ShellEvent& event) {
     case backspaceKey:
         return change(EditLine::Change::DeleteBeforeCursor);
     default:
-        if (event.character == '+' && setup_.number)
+        // In place of the first character, "+" asks for the default; after one, it is part of a number such as 1e+3.
+        if (event.character == '+' && setup_.number && line_.awaitsFirstCharacter())
             return LineResult{.wantsDefault = true};
         return type(static_cast<char>(event.character));
     }

@@ -20,7 +20,7 @@ struct LineSetup {
 /// How the editing ended. With `FieldExit::Enter` the field takes its default, else the entry, else the text.
 struct LineResult {
     FieldExit exit = FieldExit::Enter;
-    std::string text{};
+    std::string text{}; ///< as typed: a number's may run beyond its field
     bool wantsDefault = false;
     std::optional<int> entry{};
     std::optional<BindingKind> binding{}; ///< the load-transfer dialog was confirmed

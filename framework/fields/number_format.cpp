@@ -32,6 +32,10 @@ std::optional<double> typedNumber(std::string_view text) {
     return number.empty() ? 0.0 : parseTypedNumber(number);
 }
 
+bool isWhole(double number) {
+    return std::trunc(number) == number;
+}
+
 } // namespace
 
 NumberFormat::NumberFormat(std::string_view text) {
@@ -68,8 +72,13 @@ std::string NumberFormat::show(float value) const {
     return write(value);
 }
 
-std::optional<float> NumberFormat::read(std::string_view text) const {
+std::optional<double> NumberFormat::typedValue(std::string_view text) const {
     const auto typed = typedNumber(text);
+    return typed && (!isInteger() || isWhole(*typed)) ? typed : std::nullopt;
+}
+
+std::optional<float> NumberFormat::read(std::string_view text) const {
+    const auto typed = typedValue(text);
     const auto shown = typed ? readRealField(write(singlePrecision(*typed))) : std::nullopt;
     if (!shown || std::abs(*shown) > std::numeric_limits<float>::max())
         return std::nullopt;
@@ -77,15 +86,26 @@ std::optional<float> NumberFormat::read(std::string_view text) const {
 }
 
 std::string NumberFormat::refusal(std::string_view text) const {
-    if (!typedNumber(text))
+    const auto typed = typedValue(text);
+    if (!typed)
         return isInteger() ? "Ganze Zahl erwartet" : "Zahl erwartet, etwa 1,5 oder 2,5E-3";
+    if (kind_ == Kind::Exponent)
+        return "Die Zahl ist zu groß für dieses Feld";
+    // A minus sign takes a column of the field.
+    const bool negative = *typed < 0;
     constexpr int integerPlaces = 10; // see maxInteger
-    const int places = kind_ == Kind::Fixed ? width_ - decimals_ - 1 : std::min(width_, integerPlaces);
-    if (kind_ == Kind::Exponent || places < 1)
+    const int columns = width_ - (negative ? 1 : 0);
+    const int places = isInteger() ? std::min(columns, integerPlaces) : columns - decimals_ - 1;
+    if (negative && places == 0 && !isInteger())
+        return "Negative Zahl über -1 erwartet"; // as -.50
+    if (negative && places < 1)
+        return std::string(isInteger() ? "Ganze Zahl" : "Zahl") + " nicht kleiner als 0 erwartet";
+    if (places < 1)
         return "Die Zahl ist zu groß für dieses Feld";
     const std::string count = places == 1 ? "1 Stelle" : std::to_string(places) + " Stellen";
-    return isInteger() ? "Ganze Zahl mit höchstens " + count + " erwartet"
-                       : "Zahl mit höchstens " + count + " vor dem Komma erwartet";
+    if (isInteger())
+        return std::string(negative ? "Negative ganze Zahl" : "Ganze Zahl") + " mit höchstens " + count + " erwartet";
+    return std::string(negative ? "Negative Zahl" : "Zahl") + " mit höchstens " + count + " vor dem Komma erwartet";
 }
 
 std::optional<std::string> NumberFormat::paste(std::string text) const {
@@ -101,7 +121,8 @@ std::optional<char> NumberFormat::Chknum(char typed, bool yesNo) const {
         return isOneOf("1Jj") ? '1' : isOneOf("0Nn") ? std::optional('0') : std::nullopt;
     if (isOneOf("0123456789+-eE"))
         return typed;
-    if (isOneOf(".,") && !isInteger())
+    // Also in a whole-number field, which then refuses 2.5: dropped, the point would make it 25.
+    if (isOneOf(".,"))
         return '.';
     return std::nullopt;
 }

@@ -17,8 +17,8 @@ public:
 
     /// The field's text for `value`; asterisks when it does not fit.
     std::string show(float value) const;
-    /// The number in a field's text, rounded to the format's digits. Nothing when it is none, or does not fit.
-    /// Blanks are ignored, and a blank field is 0.
+    /// The number in a field's text, rounded to the format's digits. Nothing when it is none, does not fit, or is no
+    /// whole number in a whole-number field. Blanks are ignored, and a blank field is 0.
     std::optional<float> read(std::string_view text) const;
     /// Why `read` finds nothing in `text`: a German sentence that names the form which the field takes.
     std::string refusal(std::string_view text) const;
@@ -31,6 +31,8 @@ private:
     enum class Kind { Integer, Fixed, Exponent };
 
     std::string write(double value) const;
+    /// The number in a field's text, before it is rounded to the format; see `read`.
+    std::optional<double> typedValue(std::string_view text) const;
 
     Kind kind_ = Kind::Integer;
     int width_ = 0;

@@ -7,6 +7,8 @@
 #include "framework/fields/number_format.h"
 #include "tests/support/console/console_test.h"
 
+#include <cstring>
+
 namespace vx {
 namespace {
 
@@ -36,8 +38,13 @@ TEST(NumberFormat, ShowsValues) {
 }
 
 TEST(NumberFormat, RefusesWhatDoesNotFit) {
-    for (const auto& [format, text] :
-         {std::pair{"I5", "-9e9"}, {"I19", "2e9"}, {"F6.2", "1000"}, {"F6.2", "1.2.3"}, {"E12.4", "1e60"}})
+    for (const auto& [format, text] : {std::pair{"I5", "-9e9"},
+                                       {"I19", "2e9"},
+                                       {"F6.2", "1000"},
+                                       {"F6.2", "1.2.3"},
+                                       {"E12.4", "1e60"},
+                                       {"I3", "2.5"},
+                                       {"I3", "1e-3"}})
         EXPECT_EQ(NumberFormat(format).read(text), std::nullopt) << format << " " << text;
     for (const char* format : {"", "I100", "A5", "F6", "F20.2", "F.2"})
         EXPECT_THROW(NumberFormat{format}, Error) << format;
@@ -54,6 +61,40 @@ TEST(NumberFormat, ReadsOnlyWhatIsWrittenAsANumber) {
     for (const auto& c : cases)
         EXPECT_EQ(NumberFormat("F10.3").read(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(NumberFormat("F10.3").paste("1-2"), std::nullopt);
+}
+
+TEST(NumberFormat, ARefusalNamesWhatANumberOfThatSignMayHave) {
+    // The minus sign takes a column: F6.2 holds 123.45 but only -12.34.
+    const struct {
+        const char* format;
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"F6.2", "-123.4", "Negative Zahl mit höchstens 2 Stellen vor dem Komma erwartet"},
+        {"F6.2", "1234.5", "Zahl mit höchstens 3 Stellen vor dem Komma erwartet"},
+        {"I5", "-12345", "Negative ganze Zahl mit höchstens 4 Stellen erwartet"},
+        {"I5", "123456", "Ganze Zahl mit höchstens 5 Stellen erwartet"},
+        {"I3", "-100", "Negative ganze Zahl mit höchstens 2 Stellen erwartet"},
+        {"I3", "1000", "Ganze Zahl mit höchstens 3 Stellen erwartet"},
+        {"I2", "-10", "Negative ganze Zahl mit höchstens 1 Stelle erwartet"},
+        {"I12", "-2e9", "Negative ganze Zahl mit höchstens 10 Stellen erwartet"},
+        {"f8.6", "47.43", "Zahl mit höchstens 1 Stelle vor dem Komma erwartet"},
+        {"f8.6", "-4.5", "Negative Zahl über -1 erwartet"},
+        {"I1", "-5", "Ganze Zahl nicht kleiner als 0 erwartet"},
+        {"F3.2", "-0.5", "Zahl nicht kleiner als 0 erwartet"},
+        {"I3", "2.5", "Ganze Zahl erwartet"},
+        {"F6.2", "1+3", "Zahl erwartet, etwa 1,5 oder 2,5E-3"},
+        {"E12.4", "-1e60", "Die Zahl ist zu groß für dieses Feld"},
+    };
+    for (const auto& c : cases) {
+        const NumberFormat format(c.format);
+        EXPECT_EQ(format.read(c.text), std::nullopt) << c.format << " " << c.text;
+        EXPECT_EQ(format.refusal(c.text), c.reason) << c.format << " " << c.text;
+    }
+    // What the reasons promise fits.
+    EXPECT_EQ(NumberFormat("F6.2").read("-12.34"), -12.34F);
+    EXPECT_EQ(NumberFormat("I3").read("-99"), -99);
+    EXPECT_EQ(NumberFormat("f8.6").read("-0.5"), -0.5F);
 }
 
 TEST(EditLine, CtrlRightGoesBehindTheText) {
@@ -82,7 +123,13 @@ TEST_F(Field, NumberKeys) {
         {"7{PgUp}", PageUp, 3.5F, "  3.50", 0},
         {"7{Esc}", Escape, 3.5F, "  3.50", 0},
         {"7{Tab}", Enter, 8, "  8.00", 0},
-        {"7+", Enter, 8, "  8.00", 0},
+        // "+" in place of the first character typed takes the default, also after a cursor key; after a character
+        // it is part of the number.
+        {"+", Enter, 8, "  8.00", 0},
+        {"{Left}+", Enter, 8, "  8.00", 0},
+        {"{Backspace}+", Enter, 8, "  8.00", 0},
+        {"7+{Enter}{Esc}", Escape, 3.5F, "  3.50", 1},
+        {"5e+0{Enter}", Enter, 5, "  5.00", 0},
         {"1.237{Enter}", Enter, 1.24F, "  1.24", 0},
         {"x2{Enter}", Enter, 2, "  2.00", 1},
         {"1.00009{Enter}", Enter, 1, "  1.00", 1}, // a seventh character replaces the sixth
@@ -92,7 +139,10 @@ TEST_F(Field, NumberKeys) {
         {"9{Backspace}{Enter}", Enter, 9, "  9.00", 0},
         {"12.5{Left*2}{Backspace}{Enter}", Enter, 2.5F, "  2.50", 0},
         {"{Home}{Backspace}{Enter}", Enter, 3.5F, "  3.50", 1},
-        {"{Left}7{Enter}", Enter, 3.7F, "  3.70", 0},
+        // The first character typed clears the field, however the cursor was moved or the text edited before.
+        {"{Left}7{Enter}", Enter, 7, "  7.00", 0},
+        {"{Home}{Del}{Ins}7{Enter}", Enter, 7, "  7.00", 0},
+        {"{Backspace}7{Enter}", Enter, 7, "  7.00", 0},
         {"{Left*2} {Enter}", Enter, 3, "  3.00", 0},
         {"{Right}", Down, 3.5F, "  3.50", 0},
         {"{Home}{Left}", Up, 3.5F, "  3.50", 0},
@@ -107,6 +157,52 @@ TEST_F(Field, NumberKeys) {
         EXPECT_EQ(user.text(5, 10, 6), c.shown);
         EXPECT_EQ(user.beeps() - beeps, c.beeps);
     }
+}
+
+TEST_F(Field, PlusAfterACharacterIsPartOfTheNumber) {
+    // A force with its old value as the default, as in a load case.
+    const NumberField force{.cell = {5, 10}, .format = "F10.2", .value = -120, .defaultValue = -120};
+    user.keys("1e+3{Enter}");
+    EXPECT_EQ(Numein(console, force).value, 1000);
+    EXPECT_EQ(user.text(5, 10, 10), "   1000.00");
+
+    user.keys("1+3").then(textAt(5, 10, "       1+3")).keys("{Enter}").then([&] {
+        EXPECT_EQ(trim(user.text(25, 14, 56)), "Zahl erwartet, etwa 1,5 oder 2,5E-3");
+        EXPECT_EQ(user.text(5, 10, 10), "   -120.00");
+    });
+    user.keys("{Esc}");
+    const auto refused = Numein(console, force);
+    EXPECT_EQ(refused.exit, Escape);
+    EXPECT_EQ(refused.value, -120);
+}
+
+TEST_F(Field, AWholeNumberFieldKeepsAPointAndRefusesIt) {
+    // A share in per cent, as in a load case, must not take 2.5 as 25, nor an element number of two digits 1.5 as 15.
+    const NumberField share{.cell = {5, 10}, .format = "f3.0", .value = 10, .minimum = 0, .maximum = 100};
+    const NumberField element{.cell = {5, 10}, .format = "f2.0", .value = 2, .minimum = 1, .maximum = 99};
+    const struct {
+        const NumberField& field;
+        const char* keys;
+        const char* typed;
+        const char* old;
+        int beeps;
+    } cases[] = {{share, "2,5", "2.5", " 10", 1}, {element, "1.5", "1.", " 2", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const int beeps = user.beeps();
+        user.keys(c.keys).then(textAt(5, 10, c.typed)).keys("{Enter}").then([&] {
+            EXPECT_EQ(trim(user.text(25, 14, 56)), "Ganze Zahl erwartet");
+            EXPECT_EQ(user.text(5, 10, static_cast<int>(std::strlen(c.old))), c.old);
+        });
+        user.keys("{Esc}");
+        const auto refused = Numein(console, c.field);
+        EXPECT_EQ(refused.exit, Escape);
+        EXPECT_EQ(refused.value, c.field.value);
+        EXPECT_EQ(user.beeps() - beeps, c.beeps); // the refusal, and the digit that found the field full
+    }
+
+    user.keys("2.0{Enter}");
+    EXPECT_EQ(Numein(console, share).value, 2);
 }
 
 TEST_F(Field, ARefusedValueIsExplainedUntilTheNextKey) {
@@ -137,6 +233,7 @@ TEST_F(Field, ARefusalNamesTheRangeOrTheForm) {
         {"F6.2", -none, none, "1-2", "Zahl erwartet, etwa 1,5 oder 2,5E-3"},
         {"I3", -none, none, "1-2", "Ganze Zahl erwartet"},
         {"I5", -none, none, "9e9", "Ganze Zahl mit höchstens 5 Stellen erwartet"},
+        {"I3", -none, none, "1234", "Ganze Zahl mit höchstens 3 Stellen erwartet"}, // not 124
         {"f8.6", -none, none, "47.43", "Zahl mit höchstens 1 Stelle vor dem Komma erwartet"},
     };
     for (const auto& c : cases) {
@@ -164,11 +261,11 @@ TEST_F(Field, TextKeys) {
         const char* text;
         int beeps;
     } cases[] = {{"Tür+{Enter}", "Tür+  ", 0},
-                 {"{Right}X{Enter}", "aXc   ", 0},
+                 {"{Right}X{Enter}", "aX    ", 0}, // the first character typed blanks the cells behind the first
                  {"{Ins}{Right*2}{Del}{Enter}", " ac   ", 0},
                  {"{Backspace}{Right*2}{Backspace}{Enter}", "ac    ", 1},
                  {"1234567{Home}{Ins}{Enter}", "123457", 3},
-                 {"{End}z{Enter}", "abc  z", 1},
+                 {"{End}z{Enter}", "a    z", 1},
                  {"q{Tab}", "xyz   ", 0},
                  {"q{Down}", "abc   ", 0}};
     for (const auto& c : cases) {

@@ -61,7 +61,8 @@ bool enclosesNoArea(const Outline& outline) {
 bool anyCornerOnForeignEdge(const Outline& outline) {
     for (std::size_t edge = 0; edge + 1 < outline.size(); ++edge) {
         for (const Point corner : outline) {
-            if (Lkpoin_pointSegment(outline[edge], outline[edge + 1], corner) == SegmentPosition::Between)
+            if (positionOf(Lkpoin_pointSegment(outline[edge], outline[edge + 1], corner).code) ==
+                SegmentPosition::Between)
                 return true;
         }
     }

@@ -35,7 +35,15 @@ bool pointOnSegment(Point p1, Point p2, Point point) {
     };
     if (!between(p1.y, p2.y, point.y) || !between(p1.z, p2.z, point.z))
         return false;
-    return std::abs(cross(p2 - p1, point - p1)) <= tolerance * distance(p1, p2);
+    if (coincide(p1, p2))
+        return true;
+    // The deviation from the line is measured along y for a vertical segment and along z for any other.
+    if (std::abs(p1.y - p2.y) < tolerance) {
+        const double slope = (p1.y - p2.y) / (p1.z - p2.z);
+        return std::abs(p1.y + slope * (point.z - p1.z) - point.y) < tolerance;
+    }
+    const double slope = (p1.z - p2.z) / (p1.y - p2.y);
+    return std::abs(p1.z + slope * (point.y - p1.y) - point.z) < tolerance;
 }
 
 double angleDiff180(double a, double b) {

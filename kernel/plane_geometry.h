@@ -35,7 +35,8 @@ Point lineIntersection(Point p1, Point p2, Point p3, Point p4);
 /// The foot of the perpendicular from `point` onto the line p1p2; p1 when p1 and p2 coincide.
 Point perpendicularFoot(Point p1, Point p2, Point point);
 
-/// Whether `point` lies on the segment p1p2, its ends included.
+/// Whether `point` lies on the segment p1p2, its ends included: within its box and, measured along z (along y for a
+/// vertical segment), within the tolerance of its line.
 bool pointOnSegment(Point p1, Point p2, Point point);
 
 /// The difference of two angles in degrees, folded into [0, 180).

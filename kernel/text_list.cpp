@@ -94,6 +94,16 @@ std::string plateTables(const std::vector<resultPlate>& plates) {
     return geometry + moments + warping;
 }
 
+/// The message of a catalogue `line` whose codes are followed by `rest`: from the column before the message's first
+/// word, which is the blank that parts it from the codes, to the end of the line.
+std::string messageColumns(std::string_view line, std::string_view rest) {
+    const std::size_t word = rest.find_first_not_of(" \t\v\f");
+    if (word == std::string_view::npos || rest[word] == '\r' || rest[word] == '\n')
+        return {};
+    const std::string_view message = line.substr(line.size() - rest.size() + word - 1);
+    return std::string(message.substr(0, message.find_first_of("\r\n")));
+}
+
 } // namespace
 
 std::string valueList(const SectionResult& result) {
@@ -111,15 +121,14 @@ std::string errorReport(const calcErrorRecord& error, std::string_view message) 
 
 std::optional<std::string> catalogueMessage(std::string_view catalogue, const calcErrorRecord& error) {
     while (!catalogue.empty()) {
-        std::string_view line = takeLine(catalogue);
-        const auto takeCode = [&line](std::int32_t wanted) {
+        const std::string_view line = takeLine(catalogue);
+        std::string_view rest = line;
+        const auto takeCode = [&rest](std::int32_t wanted) {
             std::int16_t code = 0;
-            return scanValue(line, code) && code == wanted;
+            return scanValue(rest, code) && code == wanted;
         };
-        if (takeCode(error.code1) && takeCode(error.code2) && takeCode(error.code3)) {
-            line = line.substr(0, line.find_first_of("\r\n"));
-            return std::string(line.substr(std::min(line.find_first_not_of(" \t"), line.size())));
-        }
+        if (takeCode(error.code1) && takeCode(error.code2) && takeCode(error.code3))
+            return messageColumns(line, rest);
     }
     return std::nullopt;
 }

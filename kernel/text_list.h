@@ -15,7 +15,8 @@ std::string valueList(const SectionResult& result);
 /// The framed report of `error` with its `message`.
 std::string errorReport(const calcErrorRecord& error, std::string_view message);
 
-/// The message that the text of a `catalogue` has for the first three codes of `error`, if any.
+/// The message that the text of a `catalogue` has for the first three codes of `error`, if any, with the column before
+/// it: mostly the blank that parts it from the codes.
 std::optional<std::string> catalogueMessage(std::string_view catalogue, const calcErrorRecord& error);
 
 } // namespace vx::kernel

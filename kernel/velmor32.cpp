@@ -80,7 +80,7 @@ SectionInput toSectionInput(const thinSectionInput& record) {
 std::string messageOf(const char* catalogueName, const calcErrorRecord& error) {
     const std::string name = catalogueName != nullptr ? catalogueName : "velmor.ERR";
     try {
-        return " " + catalogueMessage(os::readFile(windowsToDos(name)), error).value_or("Unbekante Fehlercode !");
+        return catalogueMessage(os::readFile(windowsToDos(name)), error).value_or(" Unbekante Fehlercode !");
     } catch (const os::FileError&) {
         return " Ich kann Datei \"" + name + "\" nicht finden !";
     }

@@ -12,8 +12,13 @@ std::optional<std::string> errorText(const calcErrorRecord& error) {
     constexpr std::pair<int, std::string_view> catalogues[] = {
         {driverCatalogue, "sxverte.err"}, {kernel::kernelCatalogue, "velmor.err"}, {solidCatalogue, "dickqs.err"}};
     for (const auto& [code, file] : catalogues)
-        if (code == error.code1)
-            return kernel::catalogueMessage(os::readFile(file), error);
+        if (code == error.code1) {
+            // The kernel's lookup keeps the blank before a message; the lists print the text alone.
+            std::optional<std::string> text = kernel::catalogueMessage(os::readFile(file), error);
+            if (text)
+                text->erase(0, text->find_first_not_of(' '));
+            return text;
+        }
     return std::nullopt;
 }
 

@@ -39,11 +39,9 @@ bool liesOnMaterial(const thinSectionInput& input, Point point) {
     });
 }
 
-/// The plates that hold `point`. The plates leave out bits of a profile, such as its fillets and the wedges between a
-/// tube's chords; a point there belongs to the nearest one. A point beside the steel belongs to none: `onMaterial` is
-/// asked only of a point that no plate holds.
-template <class OnMaterial>
-std::vector<int> platesAt(Point point, const std::vector<resultPlate>& plates, const OnMaterial& onMaterial) {
+/// The plates that hold `point`, which lies on the steel. The plates leave out bits of a profile, such as its fillets
+/// and the wedges between a tube's chords; a point there belongs to the nearest one.
+std::vector<int> platesAt(Point point, const std::vector<resultPlate>& plates) {
     std::vector<int> holding;
     std::vector<int> nearest;
     double least = std::numeric_limits<double>::infinity();
@@ -57,9 +55,7 @@ std::vector<int> platesAt(Point point, const std::vector<resultPlate>& plates, c
             nearest = {i};
         }
     }
-    if (!holding.empty())
-        return holding;
-    return onMaterial() ? nearest : std::vector<int>{};
+    return holding.empty() ? nearest : holding;
 }
 
 void addPlatePoints(PlacedPoints& points, const resultPlate& plate, int index, double spacing) {
@@ -99,8 +95,10 @@ void staticMomentsAtPoints(PlacedPoints& points, const kernel::SectionResult& se
 PlacedPoints thinStressPoints(const sectionJob& job, const kernel::SectionResult& section) {
     const Point origin{section.sycl, section.szcl};
     PlacedPoints points;
+    // A plate's rectangle reaches beyond the steel's faces and over the air under a root fillet's arc, so the steel
+    // as drawn decides first: a point beside it gets no stress.
     const auto platesHolding = [&](Point at) {
-        return platesAt(at - origin, section.plates, [&] { return liesOnMaterial(*job.thin, at); });
+        return liesOnMaterial(*job.thin, at) ? platesAt(at - origin, section.plates) : std::vector<int>{};
     };
     for (const evalPoint& user : job.points)
         for (const int plate : platesHolding(user.at))

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace vx {
@@ -15,6 +16,19 @@ Box reachOf(Point from, Point to) {
     Box box{from, from};
     box.include(to);
     return box.grownBy(contactTolerance);
+}
+
+/// The foot of the perpendicular from `point` onto the line through `from` and `to`, which differ.
+Point footOnLine(Point from, Point to, Point point) {
+    const Point run = to - from;
+    return from + run * (dot(point - from, run) / dot(run, run));
+}
+
+/// Where `point` lies relative to the segment; at once for a point beyond the segment's reach, where it is never on it.
+SegmentPosition positionOnSegment(Point from, Point to, Point point) {
+    if (!reachOf(from, to).contains(point))
+        return SegmentPosition::Off;
+    return positionOf(Lkpoin_pointSegment(from, to, point).code);
 }
 
 bool onOppositeSides(Point from, Point to, Point first, Point second) {
@@ -55,7 +69,7 @@ PointPosition locate(const Runs& runs, Point point) {
         for (std::size_t edge = 0; edge + 1 < points.size(); ++edge) {
             const Point from = points[edge];
             const Point to = points[edge + 1];
-            if (const SegmentPosition position = Lkpoin_pointSegment(from, to, point); position != SegmentPosition::Off)
+            if (const SegmentPosition position = positionOnSegment(from, to, point); position != SegmentPosition::Off)
                 return position == SegmentPosition::AtEnd ? PointPosition::AtVertex : PointPosition::OnEdge;
             // Count the edges that pass on one side of the point, with the sign of their direction.
             const bool downwards = to.z > point.z;
@@ -64,6 +78,10 @@ PointPosition locate(const Runs& runs, Point point) {
         }
     }
     return winding != 0 ? PointPosition::Inside : PointPosition::Outside;
+}
+
+bool touches(Point from, Point to, Point point) {
+    return positionOnSegment(from, to, point) != SegmentPosition::Off;
 }
 
 /// How the edges of two outlines meet, from the weakest to the strongest.
@@ -81,8 +99,7 @@ Meeting meetingOf(const Run& first, const Run& second) {
             if (segmentsCross(a[i], a[i + 1], b[j], b[j + 1]))
                 return Meeting::Cross;
             // The outlines are closed, so every point starts an edge.
-            if (Lkpoin_pointSegment(a[i], a[i + 1], b[j]) != SegmentPosition::Off ||
-                Lkpoin_pointSegment(b[j], b[j + 1], a[i]) != SegmentPosition::Off)
+            if (touches(a[i], a[i + 1], b[j]) || touches(b[j], b[j + 1], a[i]))
                 meeting = Meeting::Touch;
         }
     }
@@ -161,18 +178,62 @@ Encounter relate(Points first, Points second) {
 } // namespace
 
 double Prienik_lineDistance(Point from, Point to, Point point) {
-    if (from.y == to.y)
+    if (std::abs(from.y - to.y) < contactTolerance)
         return from.y - point.y;
-    const Point rightwards = from.y < to.y ? to - from : from - to;
-    return cross(rightwards, point - from) / length(rightwards);
+    const double slope = (from.z - to.z) / (from.y - to.y);
+    return (point.z - slope * point.y - (from.z - slope * from.y)) / std::sqrt(slope * slope + 1);
 }
 
-SegmentPosition Lkpoin_pointSegment(Point from, Point to, Point point) {
-    if (!reachOf(from, to).contains(point))
-        return SegmentPosition::Off;
-    if (distance(point, from) < contactTolerance || distance(point, to) < contactTolerance)
+SegmentPosition positionOf(SegmentCode code) {
+    using enum SegmentCode;
+    switch (code) {
+    case Between:
+        return SegmentPosition::Between;
+    case AtFirstEnd:
+    case AtSecondEnd:
+    case AtPointSegment:
         return SegmentPosition::AtEnd;
-    return distanceToSegment(from, to, point) < contactTolerance ? SegmentPosition::Between : SegmentPosition::Off;
+    case BeyondAnEnd:
+    case Off:
+    case NoLength:
+        break;
+    }
+    return SegmentPosition::Off;
+}
+
+float Lkpoin_pi() {
+    return std::numbers::pi_v<float>;
+}
+
+Point Lkpoin_foot(Point from, Point to, Point point) {
+    const Point run = to - from;
+    const bool vertical = std::abs(run.y) < footSnap;
+    const bool horizontal = std::abs(run.z) < footSnap;
+    if (vertical && horizontal)
+        return from;
+    if (vertical || horizontal)
+        return {vertical ? from.y : point.y, horizontal ? from.z : point.z};
+    return footOnLine(from, to, point);
+}
+
+SegmentView Lkpoin_pointSegment(Point from, Point to, Point point, double tolerance) {
+    using enum SegmentCode;
+    tolerance = std::max(tolerance, contactTolerance);
+    const bool atFirst = distance(point, from) < tolerance;
+    const bool pointless = distance(from, to) < tolerance;
+    if (atFirst || pointless)
+        return {atFirst ? (pointless ? AtPointSegment : AtFirstEnd) : NoLength};
+    if (distance(point, to) < tolerance)
+        return {AtSecondEnd};
+    const Point toFirst = point - from;
+    const Point toSecond = point - to;
+    const double along = dot(toFirst, toSecond);
+    // The true foot, not the snapped one: a segment that runs less than `footSnap` along an axis would otherwise
+    // lose points that lie on it, and a short one gain points beside it.
+    if (distance(footOnLine(from, to, point), point) < tolerance)
+        return along > 0 ? SegmentView{BeyondAnEnd} : SegmentView{Between, Lkpoin_pi()};
+    const double angle = std::acos(std::clamp(along / (length(toFirst) * length(toSecond)), -1.0, 1.0));
+    return {Off, cross(toSecond, toFirst) > 0 ? -angle : angle};
 }
 
 bool segmentsCross(Point firstFrom, Point firstTo, Point secondFrom, Point secondTo) {

@@ -32,4 +32,7 @@ std::optional<PartComplaint> checkField(const SolidPart& part, int field);
 /// crossing or touching another.
 std::optional<PartComplaint> Dic_poly_check(std::span<const Point> corners);
 
+/// Whether `point` lies within the box of the edge from `from` to `to`, widened by 1e-7 m.
+bool Dic_poly_pointInEdgeBox(Point from, Point to, Point point);
+
 } // namespace vx

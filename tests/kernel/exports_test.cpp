@@ -126,10 +126,17 @@ TEST_F(Exports, ListsTheValuesOrTheError) {
 }
 
 TEST_F(Exports, LooksUpMessages) {
-    os::writeFile("other.ERR", "Kopf\n1004 2\n1004 2 210   Nicht diese\n1004 2  21   Diese");
+    // The message runs from the column before its first word to the end of the line.
+    os::writeFile("other.ERR", "Kopf\n1004 2\n1004 2 210   Nicht diese\n1004 2  21   Diese\n1004 2 23\tGetrennt\r\n"
+                               "1004 2 24   2 Stellen\n0x3EC 2 25   Sedezimal\n01004 2 26   Oktal\n1004 2 27 \n");
     const std::tuple<const char*, int, const char*> cases[] = {
         {"other.ERR", 21, "Text\n Diese"},
         {"other.ERR", 22, "Text\n Unbekante Fehlercode !"},
+        {"other.ERR", 23, "Text\n\tGetrennt"},
+        {"other.ERR", 24, "Text\n 2 Stellen"}, // not from the column before the first 2 of the line
+        {"other.ERR", 25, "Text\n Sedezimal"},
+        {"other.ERR", 26, "Text\n Unbekante Fehlercode !"}, // 01004 is octal
+        {"other.ERR", 27, "Text\n"},
         {nullptr, 21, "Text\n Ich kann Datei \"velmor.ERR\" nicht finden !"}};
     for (const auto& [catalogue, condition, expected] : cases) {
         char text[200] = "Text";

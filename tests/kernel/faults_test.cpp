@@ -74,7 +74,7 @@ TEST(Faults, HaveTheirCodesAndMessages) {
         }
     }
     EXPECT_EQ(kernel::catalogueMessage(catalogue, {1004, 2, 22}),
-              toDos("Blech: Die Breite muss größer als die Dicke sein."));
+              toDos(" Blech: Die Breite muss größer als die Dicke sein."));
 }
 
 } // namespace

@@ -31,10 +31,26 @@ TEST(DataLines, YieldOnlyFiniteNumbersThatFit) {
         EXPECT_FALSE(scanValues(line, count, real)) << line;
 }
 
+TEST(PlaneGeometry, APointOnASegmentIsWithinItsBoxAndOffItsLineAlongOneAxis) {
+    const struct {
+        Point from, to, point;
+        bool on;
+    } cases[] = {
+        {{0, 0}, {1, 0}, {0.5, 0.000000005}, true},
+        {{0, 0}, {1, 0}, {0.5, 0.00000002}, false},
+        {{0, 0}, {1, 0}, {1.00000002, 0}, false}, // beyond the box
+        {{0, 0}, {1, 0}, {1, 0}, true},
+        {{0, 0}, {1, 1}, {0.5, 0.500000012}, false},     // 1.2e-8 along z, though only 0.85e-8 across the line
+        {{0, 0}, {0.001, 1}, {0.000500005, 0.5}, false}, // 5e-9 across a steep line, 5e-6 along z
+        {{0, 0}, {0, 1}, {0.000000005, 0.5}, true},      // a vertical one, along y
+        {{0, 1}, {0, 0}, {-0.000000005, 0.25}, true},
+        {{2, 2}, {2, 2}, {2.000000005, 1.999999995}, true}, // no length: all that its box holds
+    };
+    for (const auto& [from, to, point, on] : cases)
+        EXPECT_EQ(pointOnSegment(from, to, point), on) << point.y << ' ' << point.z;
+}
+
 TEST(PlaneGeometry, Tolerances) {
-    EXPECT_TRUE(pointOnSegment({0, 0}, {1, 0}, {0.5, 0.000000005}));
-    EXPECT_FALSE(pointOnSegment({0, 0}, {1, 0}, {0.5, 0.00000002}));
-    EXPECT_FALSE(pointOnSegment({0, 0}, {1, 0}, {1.00000002, 0}));
     EXPECT_EQ(angleDiff180(10, 190), 0);
     EXPECT_EQ(angleDiff180(100, 10), 90);
     EXPECT_LT(angleDiff180(1e300, 0), 180);

@@ -92,6 +92,34 @@ TEST_F(Job, AUserPointGetsAStressOnlyOnTheSteel) {
     EXPECT_THAT(results.cases[0][0].sigma, about(100 * 0.1378 / 8.356e-5)) << "σ = My·z/Iy";
 }
 
+TEST_F(Job, AUserPointBesideTheSteelGetsNoStressThoughAPlateHoldsIt) {
+    // HEB 300 from the catalogue, as the results program writes it: h = b = 300, s = 11, t = 19, r = 27 mm. Its flange
+    // plates hold points up to 0.6 t beyond the flange's faces, and its plates reach over the air under the root
+    // fillets.
+    const std::string heb =
+        "1 0 0 0\n1.4908e-2 1.14e-2 3.091e-3\n2.517e-4 8.563e-5 0\n9.736842e-5 1.678e-3 5.708667e-4\n"
+        "1.85e-6 1.69e-6\n0 0\n0.15 0.15\n0.3 0.3\n0.011 0.019\n0.027 0 0\n0 0 0";
+    const struct {
+        const char* point;
+        double z;
+        int stresses;
+    } cases[] = {
+        {"1 0 -0.1505", -0.1505, 0},  // 0.5 mm above the upper flange, where its two halves meet
+        {"1 0 0.1505", 0.1505, 0},    // 0.5 mm below the lower one
+        {"1 0.03 0.125", 0.125, 0},   // in the air inside a root fillet's arc (centre 32.5, 104 mm; radius 27 mm)
+        {"1 0.0105 0.126", 0.126, 1}, // in the fillet's steel, between the arc and the corner
+        {"1 0.1 0.1495", 0.1495, 1},  // 0.5 mm inside the flange's outer face
+    };
+    for (const auto& [point, z, stresses] : cases) {
+        const StressResults results = stressesOf(thinJob({heb}, {{0.05, {"0 0 0 100 0 0 0 0"}, {point}}}));
+        const auto isUser = [](const PointStresses& p) { return p.state == PointState::User; };
+        EXPECT_EQ(std::ranges::count_if(results.cases[0], isUser), stresses) << point;
+        if (stresses > 0) {
+            EXPECT_THAT(results.cases[0][0].sigma, about(100 * z / 2.517e-4)) << "σ = My·z/Iy";
+        }
+    }
+}
+
 TEST_F(Job, ThinStressesIntegrateBackToTheLoads) {
     std::mt19937 random(7);
     const auto millimetres = [&](int least, int most) {

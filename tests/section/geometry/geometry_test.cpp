@@ -32,37 +32,94 @@ TEST(PointInPolygon, FindsContactOnTheShortEdgesOfADensifiedThinPlate) {
     EXPECT_EQ(Lkpoin_pointInPolygon(plate, {0, 0.000025}), PointPosition::OnEdge);
 }
 
-TEST(PointAndSegment, AnEndOnTheSegmentOrOff) {
-    using enum SegmentPosition;
+TEST(PointAndSegment, TellsWhereThePointLiesAndUnderWhichAngleItSeesTheSegment) {
+    using enum SegmentCode;
+    const double halfTurn = Lkpoin_pi();
     const struct {
         Point from, to, point;
-        SegmentPosition position;
+        SegmentCode code;
+        double angle;
     } cases[] = {
-        {{0, 0}, {1, 0}, {0, 0}, AtEnd},
-        {{0, 0}, {1, 0}, {1, 0}, AtEnd},
-        {{0, 0}, {1, 0}, {-0.000005, 0.000005}, AtEnd},
-        {{0, 0}, {1, 0}, {1.000009, 0}, AtEnd},
-        {{0, 0}, {1, 0}, {0.5, 0}, Between},
-        {{0, 0}, {1, 0}, {0.5, -0.000009}, Between},
-        {{0, 0}, {1, 0}, {0.5, 0.00002}, Off},
-        {{0, 0}, {1, 0}, {1.5, 0}, Off},
-        {{0, 0}, {1, 0}, {1.00002, 0.000005}, Off},
-        {{1, 1}, {1, 1}, {1, 1}, AtEnd},
-        {{1, 1}, {1, 1}, {1, 1.000005}, AtEnd},
-        {{1, 1}, {1, 1}, {1, 1.5}, Off},
-        {{0, 0}, {0.3, 0.4}, {0.15, 0.2}, Between},
-        {{0, 0}, {0.3, 0.4}, {0.6, 0.8}, Off},
+        {{0, 0}, {1, 0}, {0, 0}, AtFirstEnd, 0},
+        {{0, 0}, {1, 0}, {-0.000005, 0.000005}, AtFirstEnd, 0},
+        {{0, 0}, {1, 0}, {1, 0}, AtSecondEnd, 0},
+        {{0, 0}, {1, 0}, {1.000009, 0}, AtSecondEnd, 0},
+        {{0, 0}, {1, 0}, {0.5, 0}, Between, halfTurn},
+        {{0, 0}, {1, 0}, {0.5, -0.000009}, Between, halfTurn},
+        {{0, 0}, {0.3, 0.4}, {0.15, 0.2}, Between, halfTurn},
+        {{0, 0}, {1, 0}, {1.5, 0}, BeyondAnEnd, 0},
+        {{0, 0}, {1, 0}, {1.00002, 0.000005}, BeyondAnEnd, 0},
+        {{0, 0}, {0.3, 0.4}, {0.6, 0.8}, BeyondAnEnd, 0},
+        {{1, 1}, {1, 1}, {1, 1}, AtPointSegment, 0},
+        {{1, 1}, {1, 1}, {1, 1.000005}, AtPointSegment, 0},
+        {{1, 1}, {1, 1}, {1, 1.5}, NoLength, 0},
+        {{-1, 0}, {1, 0}, {0, 1}, Off, pi / 2},
+        {{-1, 0}, {1, 0}, {0, -1}, Off, -pi / 2},
+        {{0, 0}, {1, 0}, {0.5, 0.00002}, Off, pi - 4 * std::atan(0.00002)},
+        {{0, 0}, {1, 0}, {2, 1}, Off, std::atan(2.0) - pi / 4},
+        {{0, 0}, {0.00009, 1}, {0.00008, 0.9}, Between, halfTurn}, // though it leans too little for a foot of its own
+        {{0, 0}, {0, 0.00005}, {0, 0.000025}, Between, halfTurn},  // though it is too short for one
+        {{0, 0}, {0.00009, 0.0002}, {0, 0.0002}, Off, pi / 2},     // beside it, though on its snapped line
     };
-    for (const auto& [from, to, point, position] : cases) {
-        EXPECT_EQ(Lkpoin_pointSegment(from, to, point), position) << point.y << ' ' << point.z;
-        EXPECT_EQ(Lkpoin_pointSegment(to, from, point), position) << point.y << ' ' << point.z << " reversed";
+    // Seen the other way round, the ends change places and the angle its sign.
+    const auto reversed = [](SegmentCode code) {
+        return code == AtFirstEnd ? AtSecondEnd : code == AtSecondEnd ? AtFirstEnd : code;
+    };
+    for (const auto& [from, to, point, code, angle] : cases) {
+        SCOPED_TRACE(testing::Message() << point.y << ' ' << point.z);
+        const SegmentView forwards = Lkpoin_pointSegment(from, to, point);
+        const SegmentView backwards = Lkpoin_pointSegment(to, from, point);
+        EXPECT_EQ(forwards.code, code);
+        EXPECT_NEAR(forwards.angle, angle, 1e-9);
+        EXPECT_EQ(backwards.code, reversed(code));
+        EXPECT_NEAR(backwards.angle, code == Between ? angle : -angle, 1e-9);
     }
+}
+
+TEST(PointAndSegment, TakesNoToleranceBelowTheFloor) {
+    EXPECT_EQ(Lkpoin_pointSegment({0, 0}, {1, 0}, {0.5, 0.000009}, 1e-7).code, SegmentCode::Between);
+    EXPECT_EQ(Lkpoin_pointSegment({0, 0}, {1, 0}, {0.5, 0.0009}, 1e-3).code, SegmentCode::Between);
+    EXPECT_EQ(Lkpoin_pointSegment({0, 0}, {1, 0}, {0.0009, 0.0009}, 1e-3).code, SegmentCode::Between);
+    EXPECT_EQ(Lkpoin_pointSegment({0, 0}, {1, 0}, {0.0005, 0.0005}, 1e-3).code, SegmentCode::AtFirstEnd);
+}
+
+TEST(PointAndSegment, GivesThreeOutcomesToThoseWhoNeedNoMore) {
+    using enum SegmentCode;
+    const std::pair<SegmentCode, SegmentPosition> cases[] = {
+        {BeyondAnEnd, SegmentPosition::Off},      {Off, SegmentPosition::Off},
+        {NoLength, SegmentPosition::Off},         {Between, SegmentPosition::Between},
+        {AtFirstEnd, SegmentPosition::AtEnd},     {AtSecondEnd, SegmentPosition::AtEnd},
+        {AtPointSegment, SegmentPosition::AtEnd},
+    };
+    for (const auto& [code, position] : cases)
+        EXPECT_EQ(positionOf(code), position) << static_cast<int>(code);
+}
+
+TEST(PerpendicularFoot, SnapsLinesThatHardlyLean) {
+    const struct {
+        Point from, to, point, foot;
+    } cases[] = {
+        {{0, 0}, {2, 2}, {2, 0}, {1, 1}},
+        {{1, 0}, {1, 3}, {5, 2}, {1, 2}},
+        {{0, 1}, {4, 1}, {3, 7}, {3, 1}},             // horizontal
+        {{0, 0}, {0.00009, 1}, {0.3, 0.5}, {0, 0.5}}, // leans less than 0.1 mm: vertical through the first point
+        {{0, 0}, {1, 0.00009}, {0.5, 0.3}, {0.5, 0}}, // horizontal likewise
+        {{0, 0}, {0.0002, 1}, {1.0001, 0.4998}, {0.0001, 0.5}}, // leans more
+        {{2, 3}, {2.00005, 3.00005}, {7, 7}, {2, 3}},           // no run either way
+    };
+    for (const auto& [from, to, point, foot] : cases) {
+        const Point found = Lkpoin_foot(from, to, point);
+        EXPECT_NEAR(found.y, foot.y, 1e-9) << point.y << ' ' << point.z;
+        EXPECT_NEAR(found.z, foot.z, 1e-9) << point.y << ' ' << point.z;
+    }
+    EXPECT_EQ(Lkpoin_pi(), 3.1415927F);
 }
 
 TEST(LineDistance, IsSignedWhicheverWayTheLineRuns) {
     EXPECT_DOUBLE_EQ(Prienik_lineDistance({2, 0}, {2, 1}, {5, 0}), -3);
     EXPECT_DOUBLE_EQ(Prienik_lineDistance({0, 0}, {4, 3}, {0, 5}), 4);
     EXPECT_DOUBLE_EQ(Prienik_lineDistance({4, 3}, {0, 0}, {0, 5}), 4);
+    EXPECT_DOUBLE_EQ(Prienik_lineDistance({2, 0}, {2.000005, 1}, {5, 0}), -3) << "as good as vertical";
 }
 
 TEST(OutlineRelation, IsTheSameInEitherOrder) {

@@ -89,9 +89,33 @@ TEST(PolygonCheck, RefusesWhatIsNoSimpleArea) {
         {{{0, 0}, {1, 1}, {1, 0}, {0, 1}}, {{EdgesCross}}},
         {{{0.1F, 0}, {0.1F, 1}, {0.5F, 0.6F}, {0, 0.3F}}, {{EdgesCross}}},
         {{{0, 0}, {4, 0}, {4, 4}, {3, 4}, {2, 0}, {1, 4}, {0, 4}}, {{EdgesCross}}},
+        {{{0, 0}, {4, 0}, {4, 4}, {3, 4}, {2, 0.000005}, {1, 4}, {0, 4}}, {}}, // the notch stops 5 µm short
+        {{{0, 0}, {4, 0}, {4, 4}, {3, 4}, {2, 0.00000005}, {1, 4}, {0, 4}}, {{EdgesCross}}},
+        {{{0, 0}, {1, 0}, {1, 1}, {0.5, 0.000008}}, {}}, // the last edge comes back 8 µm beside the first
+        {{{0, 0}, {2, 0}, {1, 0}, {3, 0}}, {{NoArea}}},  // back and forth along one line
+        {{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, -1}, {0, -1}}, {{EdgesCross}}}, // edge 4 passes through edge 1
     };
     for (const auto& [corners, expected] : cases)
         EXPECT_EQ(Dic_poly_check(corners), expected) << "case with " << corners.back().y << ' ' << corners.back().z;
+}
+
+TEST(PolygonCheck, TakesAnEndForOnAnEdgeWithinItsBoxWidenedByATenthOfAMicrometre) {
+    const struct {
+        Point from, to, point;
+        bool inBox;
+    } cases[] = {
+        {{0, 0}, {1, 2}, {0.5, 1}, true},
+        {{1, 2}, {0, 0}, {0.5, 1}, true},
+        {{0, 0}, {1, 2}, {1.00000009, 2.00000009}, true},
+        {{0, 0}, {1, 2}, {1.0000002, 1}, false},
+        {{0, 0}, {1, 2}, {0.5, -0.0000002}, false},
+        {{0, 0}, {0, 2}, {0.00000009, 1}, true},
+        {{0, 0}, {0, 2}, {-0.0000002, 1}, false},
+        {{0.00000005, 0}, {0, 2}, {0.00000009, 1}, true},   // ends closer than the widening: from the first end less it
+        {{0.00000005, 0}, {0, 2}, {-0.00000009, 1}, false}, // to the second end plus it
+    };
+    for (const auto& [from, to, point, inBox] : cases)
+        EXPECT_EQ(Dic_poly_pointInEdgeBox(from, to, point), inBox) << point.y << ' ' << point.z;
 }
 
 TEST(ArrangementCheck, ReportsTheFirstBrokenRule) {

@@ -105,9 +105,30 @@ TEST(Words, CountOnlyWhenABlankFollows) {
     EXPECT_EQ(Idp13_int("12 345 6", 2), 345);
     EXPECT_EQ(Idp13_int("12 345 6", 3), 0);
     EXPECT_EQ(Idp13_int("  12 345 -6 ", 3), -6);
-    EXPECT_EQ(Idp13_real("2.5\t25 ", 1), 2.5F);
-    EXPECT_EQ(Idp13_real("2.5\t25 ", 2), 25.0F);
     EXPECT_THROW(Idp13_int("1 x ", 2), DataError);
+}
+
+TEST(Words, ARealBlanksTheControlCharactersOfItsLine) {
+    struct Case {
+        std::string line;
+        int word;
+        float value;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"2.5\t25 ", 1, 2.5F, "2.5 25 "},
+        {"2.5\t25 ", 2, 25.0F, "2.5 25 "},
+        {"2.5\t25", 2, 0, "2.5 25"}, // no blank ends the last word
+        {std::string("1.5\0-3.25\r", 10), 2, -3.25F, "1.5 -3.25 "},
+        {"\x1f\t7 ", 1, 7, "  7 "},
+        {"1 2\t", 3, 0, "1 2 "},
+    };
+    for (Case entry : cases) {
+        EXPECT_EQ(Idp13_real(entry.line, entry.word), entry.value) << entry.after;
+        EXPECT_EQ(entry.line, entry.after);
+    }
+    std::string integers = "1\t2 ";
+    EXPECT_THROW(Idp13_int(integers, 1), DataError) << "only the real reader takes a tab for a blank";
 }
 
 TEST(Words, AreRewrittenWithinTheLine) {

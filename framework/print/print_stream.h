@@ -16,8 +16,8 @@ enum class PrintMode {
     Batch = 2,   ///< the batch program goes on
 };
 
-/// The print layout that the start-up takes from `bconf`, each word from the parameter named beside it
-/// (docs/formats/bconf.md). No list follows it yet; it is kept for the print routines that will.
+/// The print layout that the start-up takes from `bconf`, each word from the parameter that its name or its comment
+/// gives (docs/formats/bconf.md). The lists of these programs do not follow it; it is there for any print routine.
 struct PrintLayout {
     int screenRows = 0;    ///< 10
     int screenColumns = 0; ///< 11

@@ -3,6 +3,7 @@
 
 #include "base/bytes.h"
 #include "base/records.h"
+#include "base/text.h"
 #include "platform/os/files.h"
 
 #include <algorithm>
@@ -13,6 +14,11 @@ namespace {
 
 constexpr int recordLength = 2 + PathFile::textLength;
 constexpr int firstPathRecord = 5;
+/// Records 2 and 3 hold seven programs each, a 16-bit number and a code of five characters.
+constexpr int firstProgramRecord = 2;
+constexpr int programsPerRecord = 7;
+constexpr int programCodeLength = 5;
+constexpr int programEntryLength = 2 + programCodeLength;
 
 std::size_t offsetOf(int record) {
     if (record < 1 || record > PathFile::recordCount)
@@ -102,6 +108,16 @@ void PathFile::Pfadx_writePathEntry(PathGroup group, std::string_view directory)
     Pfadx_writePathRecord(recordOf(group), directory);
 }
 
+ProgramEntry PathFile::programEntry(int entry) const {
+    if (entry < 1 || entry > programEntryCount)
+        return {};
+    ByteReader reader(bytes_);
+    const int record = firstProgramRecord + (entry - 1) / programsPerRecord;
+    reader.seek(offsetOf(record) + static_cast<std::size_t>((entry - 1) % programsPerRecord) * programEntryLength);
+    const std::int16_t number = reader.i16();
+    return {number, std::string(trimRight(untilNul(reader.raw(programCodeLength))))};
+}
+
 CurrentProjectFile CurrentProjectFile::parse(std::string_view bytes) {
     std::vector<std::string> lines = splitLines(bytes);
     lines.resize(3);
@@ -136,15 +152,19 @@ void recordProject(std::string_view directory, std::string_view pathFile) {
     record(directory, pathFile, OtherLines::AsTheyStand);
 }
 
+void Pfadx_readProgramTable(PathTable& table, std::string_view name) {
+    // The table is optional: a path file that is not there names no program.
+    const PathFile file = os::exists(name) ? PathFile::load(name) : PathFile();
+    for (int entry = 1; entry <= programEntryCount; ++entry)
+        table.setProgramEntry(entry, file.programEntry(entry));
+}
+
 PathTable Pfadx_readPathFile(std::string_view name) {
     const PathFile file = PathFile::load(name);
     PathTable table;
     for (int entry = 1; entry <= pathEntryCount; ++entry)
         table.Pfadx_setPath(PathGroup{entry}, file.entry(PathGroup{entry}));
-    // The window's set-up rewrites `bconf` in the program folder, so every reader must find it there, whatever the
-    // path file says.
-    for (const PathGroup group : {PathGroup::Program, PathGroup::Settings})
-        table.Pfadx_setPath(group, programFolder);
+    table.Pfadx_setPath(PathGroup::Program, programFolder);
 
     if (const std::string recorded = table.Pfadx_getPath(PathGroup::Project); !holdsPositionList(recorded)) {
         const std::string found = findProject(recorded);

@@ -42,6 +42,8 @@ public:
     void Pfadx_writePathRecord(int record, std::string_view text);
     std::string entry(PathGroup group) const;
     void Pfadx_writePathEntry(PathGroup group, std::string_view directory);
+    /// Entry 1 to 14 of the table of programs in records 2 and 3; an empty one for any other number.
+    ProgramEntry programEntry(int entry) const;
 
 private:
     std::string bytes_;
@@ -66,6 +68,10 @@ class NoProjectError : public Error {
 public:
     NoProjectError() : Error("Kein Projekt vorhanden - Programmstop") {}
 };
+
+/// Reads the table of programs of the path file into `table`. Without a path file the table is empty. Throws `Error`,
+/// naming the file, when it is damaged.
+void Pfadx_readProgramTable(PathTable& table, std::string_view name = pathFileName);
 
 /// Reads the path table. When the recorded project has no position list, the first project found, on the recorded drive
 /// and then on C: to Z:, takes its place and is recorded. Throws `NoProjectError` when there is none.

@@ -40,11 +40,10 @@ int Idp13_int(std::string_view line, int number) {
     return word ? require(parseInteger(*word), *word, "ganze Zahl") : 0;
 }
 
-float Idp13_real(std::string_view line, int number) {
-    std::string cleaned(line);
+float Idp13_real(std::string& line, int number) {
     std::ranges::replace_if(
-        cleaned, [](unsigned char character) { return character < ' '; }, ' ');
-    const auto word = findWord(cleaned, number);
+        line, [](unsigned char character) { return character < ' '; }, ' ');
+    const auto word = findWord(line, number);
     return word ? static_cast<float>(require(parseReal(*word), *word, "Zahl")) : 0;
 }
 

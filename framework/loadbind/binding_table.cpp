@@ -3,6 +3,7 @@
 
 #include "base/code_page.h"
 #include "base/text.h"
+#include "platform/os/files.h"
 #include "platform/window/window.h"
 
 #include <algorithm>
@@ -121,12 +122,16 @@ bool BindingTable::contains(Slot slot) const {
 
 void BindingTable::read(std::string_view file) {
     bindings_.clear();
+    // Until the reading is complete, the file holds bindings that the table does not.
+    unreadFile_ = file;
     std::int32_t count = 0;
-    // A file that cannot be opened holds no bindings. One that opens but cannot be read is reported: the next write
-    // would replace its bindings by none.
+    // A file that is not there holds no bindings. One that is there but cannot be read is reported.
     const int status = InitBindData(dosToWindows(file).c_str(), BindRead, &count);
-    if (status == BindCannotOpen || fails(Step::ReadFile, status) || count <= 0 ||
-        fails(Step::ReadFile, LoadBindSerializeData(BindRead)))
+    if (status == BindCannotOpen && !os::exists(file)) {
+        unreadFile_.clear();
+        return;
+    }
+    if (fails(Step::ReadFile, status) || (count > 0 && fails(Step::ReadFile, LoadBindSerializeData(BindRead))))
         return;
     for (std::int32_t index = 0; index < count; ++index) {
         LoadBindRecord record{};
@@ -136,9 +141,21 @@ void BindingTable::read(std::string_view file) {
             return;
         set(std::to_array(record.slot), {record, windowsToDos(path)});
     }
+    unreadFile_.clear();
+}
+
+bool BindingTable::wouldLoseBindings() const {
+    return !unreadFile_.empty() && os::exists(unreadFile_);
 }
 
 void BindingTable::write(std::string_view file) const {
+    if (wouldLoseBindings()) {
+        window::showMessage({"Fehler",
+                             "Die Lastbindungen werden nicht gespeichert: Die Datei \"" + fromDos(unreadFile_) +
+                                 "\" konnte nicht gelesen werden und bleibt unverändert.",
+                             window::MessageIcon::Error});
+        return;
+    }
     auto count = static_cast<std::int32_t>(bindings_.size());
     if (fails(Step::PrepareWrite, InitBindData(dosToWindows(file).c_str(), BindWrite, &count)))
         return;

@@ -26,7 +26,9 @@ public:
     void lw_ausg_setup(std::string_view file, Slot extents);
     void lw_ausg_save(std::string_view file) { Loadbind_file(BindingAccess::WriteAndRelease, file); }
     void lw_ausg_release() { Loadbind_file(BindingAccess::Release, {}); }
-    /// Failures are shown to the user. A file that is missing or cannot be opened reads as one without bindings.
+    /// Failures are shown to the user. A missing file reads as one without bindings. While a file that could not be
+    /// read is there, nothing is written: a write is refused with a message that names it, and the file keeps its
+    /// bindings.
     void Loadbind_file(BindingAccess access, std::string_view file);
 
     /// The bound slots, in the order of their indices.
@@ -53,8 +55,13 @@ private:
     void read(std::string_view file);
     void write(std::string_view file) const;
 
+    /// Whether a write would replace bindings that the table does not hold.
+    bool wouldLoseBindings() const;
+
     Slot extents_{};
     std::map<Slot, StoredBinding> bindings_;
+    /// The file of the latest read, if it could not be read whole.
+    std::string unreadFile_;
 };
 
 inline BindingKind kindOfId(int id) {

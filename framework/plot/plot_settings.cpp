@@ -18,6 +18,9 @@ constexpr int lastParameter = 100;
 constexpr int lastColourNumber = 15;
 
 constexpr int screenSizeLine = 2;
+/// Parameters 64 and 65 are the two numbers of `screenSizeLine`.
+constexpr int screenWidthParameter = 64;
+constexpr int screenHeightParameter = 65;
 constexpr int windowLine = 5;
 constexpr int colourLine = 19;
 constexpr int mouseStartLine = 32;
@@ -51,14 +54,16 @@ std::optional<Place> placeOf(int number) {
     return std::nullopt;
 }
 
-void check(const PlotSettings& settings) {
-    for (int number = 1; number <= lastParameter; ++number) {
-        try {
-            settings.Uwbcx_getPar(number);
-        } catch (const DataError& error) {
-            throw DataError("Zeile " + std::to_string(placeOf(number)->line) + ": " + error.what());
-        }
+/// The parameter that stands at `place` in `line`. Reading a real blanks the control characters of the line.
+double readParameter(std::string& line, const Place& place) {
+    try {
+        return place.real ? static_cast<double>(Idp13_real(line, place.word)) : Idp13_int(line, place.word);
+    } catch (const DataError& error) {
+        throw DataError("Zeile " + std::to_string(place.line) + ": " + error.what());
     }
+}
+
+void check(const PlotSettings& settings) {
     settings.mouseStart();
     if (settings.screenSize().x < 1 || settings.screenSize().y < 1)
         throw DataError("Zeile 2: Breite und Höhe des Bildschirms fehlen.");
@@ -86,6 +91,9 @@ PlotSettings PlotSettings::parse(std::string_view bytes) {
     PlotSettings settings;
     for (int line = 1; line <= lineCount; ++line)
         settings.Uwbcx_setLine(line, lines[line - 1]);
+    for (int number = 1; number <= lastParameter; ++number)
+        if (const auto place = placeOf(number))
+            readParameter(settings.lines_[place->line - 1], *place);
     check(settings);
     return settings;
 }
@@ -112,8 +120,9 @@ double PlotSettings::Uwbcx_getPar(int number) const {
     const auto place = placeOf(number);
     if (!place)
         return 0;
-    const std::string& line = Uwbcx_getLine(place->line);
-    return place->real ? static_cast<double>(Idp13_real(line, place->word)) : Idp13_int(line, place->word);
+    // A copy: reading the file has blanked the control characters of its lines already.
+    std::string line = Uwbcx_getLine(place->line);
+    return readParameter(line, *place);
 }
 
 const std::string& PlotSettings::Uwbcx_getLine(int line) const {
@@ -125,8 +134,7 @@ void PlotSettings::Uwbcx_setLine(int line, std::string_view text) {
 }
 
 PlotPoint PlotSettings::screenSize() const {
-    const std::string& line = Uwbcx_getLine(screenSizeLine);
-    return {Idp13_real(line, 1), Idp13_real(line, 2)};
+    return {Uwbcx_getPar(screenWidthParameter), Uwbcx_getPar(screenHeightParameter)};
 }
 
 int PlotSettings::rows() const {

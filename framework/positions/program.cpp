@@ -139,6 +139,7 @@ void Program::openWindow() {
     console_ = std::make_unique<Console>(*shell_, PlotSettings::Lbconf(paths_.fullName(PathGroup::Settings, "bconf")));
     console_->maskState().seriesProgram = isSeriesProgram(identity_.code);
     Inimsk(*console_);
+    print_.setLayout(printLayoutOf(console_->plot().settings()));
 
     if (!lockMode_)
         for (const MenuCommand item : {MenuCommand::Help, MenuCommand::Copy, MenuCommand::Paste})
@@ -148,6 +149,20 @@ void Program::openWindow() {
     shell_->hooks().currentProject = [this](bool switchAllowed) {
         return currentProjectProc(project_->directory(), switchAllowed);
     };
+}
+
+PrintLayout printLayoutOf(const PlotSettings& settings) {
+    const auto word = [&](int parameter) { return static_cast<int>(settings.Uwbcx_getPar(parameter)); };
+    PrintLayout layout{word(10), word(11), word(14), word(15), word(16), word(13), word(59),
+                       word(60), word(67), word(68), word(73), word(72), word(70), word(71)};
+    // Margins that leave no sensible line take those of the shipped file.
+    constexpr int defaultLeftMargin = 7;
+    constexpr int defaultRightMargin = 77;
+    if (layout.leftMargin <= 1)
+        layout.leftMargin = defaultLeftMargin;
+    if (layout.leftMargin >= layout.rightMargin)
+        layout.rightMargin = defaultRightMargin;
+    return layout;
 }
 
 ProgramName Pronsl(const PathTable& paths, std::string_view programCode) {

@@ -132,6 +132,9 @@ private:
     LoadTransfer loadTransfer_{[this] { return project_->directory(); }};
 };
 
+/// The print layout that the start-up takes from the settings file.
+PrintLayout printLayoutOf(const PlotSettings& settings);
+
 /// A program's record in `pronamew`.
 ProgramName Pronsl(const PathTable& paths, std::string_view programCode);
 

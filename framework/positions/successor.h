@@ -40,7 +40,9 @@ struct Successor {
 /// The action that a next-program field (DOS text, 30 characters count) stands for.
 Successor Chai30_chain(std::string_view field, const ChainContext& context);
 
-/// How the viewer knows a project: "D:\Halle\", the drive and the name in its catalogue.
+/// How the viewer knows a project: "D:\Halle\", the drive and the name in its catalogue. A project that the catalogue
+/// does not name gives "D:\\", which the viewer takes for the current project; the name of another would lead it to
+/// that project's list.
 std::string Chai30_readProjectText(const ProjectCatalogue& catalogue, std::string_view projectDirectory);
 
 /// Carries the action out without waiting. Throws `Error`, with the command, when it cannot be started.

@@ -16,6 +16,27 @@ enum class PrintMode {
     Batch = 2,   ///< the batch program goes on
 };
 
+/// The print layout that the start-up takes from `bconf`, each word from the parameter that its name or its comment
+/// gives (docs/formats/bconf.md). The lists of these programs do not follow it; it is there for any print routine.
+struct PrintLayout {
+    int screenRows = 0;    ///< 10
+    int screenColumns = 0; ///< 11
+    int parameter14 = 0;
+    int parameter15 = 0;
+    int parameter16 = 0;
+    int parameter13 = 0;
+    int parameter59 = 0;
+    int parameter60 = 0;
+    int leftMargin = 0;  ///< 67; 1 or less reads as 7
+    int rightMargin = 0; ///< 68; one not right of the left margin reads as 77
+    int parameter73 = 0;
+    int parameter72 = 0;
+    int parameter70 = 0;
+    int parameter71 = 0;
+
+    bool operator==(const PrintLayout&) const = default;
+};
+
 /// Columns of a line that `Wprint` prints.
 constexpr std::size_t printColumns = 66;
 
@@ -24,6 +45,8 @@ class PrintStream {
 public:
     PrintMode mode() const { return mode_; }
     void setMode(PrintMode mode) { mode_ = mode; }
+    const PrintLayout& layout() const { return layout_; }
+    void setLayout(const PrintLayout& layout) { layout_ = layout; }
 
     /// Starts a new list.
     void restart() { records_.clear(); }
@@ -49,6 +72,7 @@ public:
 private:
     PrintList records_;
     PrintMode mode_ = PrintMode::Printer;
+    PrintLayout layout_;
 };
 
 } // namespace vx

@@ -84,7 +84,8 @@ TEST_F(Datefix, AShareIsConvertedOnlyOnAnExplicitYes) {
     os::createDirectories("C:\\VESTRIX\\W7");
     os::writeFile("C:\\VESTRIX\\cpr00000.000", catalogue("97"));
 
-    run("");
+    // The question is the first thing the terminal shows.
+    EXPECT_THAT(run(""), testing::StartsWith("C:\\  Sollen die Positionen transformiert werden ? [J/n] "));
     EXPECT_EQ(os::readFile(local), oldDates);
     EXPECT_THAT(run("\n\n"), testing::EndsWith("C:\\VESTRIX\n          W1  W7  \nS:\\\n"));
     EXPECT_EQ(os::readFile(local), newDates);

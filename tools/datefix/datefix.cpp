@@ -118,8 +118,6 @@ void datefixProjectFile(std::string_view path, YearForm form) {
 void datefixMain(std::istream& answers, std::ostream& terminal) {
     const std::string version = os::readIni("vestrix.ini", "pfade", "version").value_or("4.1");
     const YearForm form = yearFormOf(version);
-    terminal << "Version " << version << ": Jahreszahlen werden "
-             << (form == YearForm::ThreeDigits ? "dreistellig (05/17/098).\n" : "zweistellig (05/17/98).\n");
 
     Report report;
     for (const char drive : os::driveLetters()) {

@@ -3,6 +3,7 @@
 
 #include "base/code_page.h"
 #include "framework/files/path_file.h"
+#include "framework/positions/successor.h"
 #include "platform/os/files.h"
 #include "platform/os/ini.h"
 #include "tests/support/viewer/sample_list.h"
@@ -50,6 +51,20 @@ TEST_F(Lists, OfTwoProjectsWithOneNameTheCurrentOneIsMeant) {
     recordProject(projectDirectoryOf('C', 12));
     EXPECT_EQ(locateList(project, "P1").directory, "C:\\VESTRIX\\W12\\D1\\");
     EXPECT_EQ(locateHandedOverList("C:\\Los 1\\2\\P1").directory, "C:\\VESTRIX\\W3\\D1\\");
+}
+
+TEST_F(Lists, AProjectMissingFromTheCatalogueIsNotTakenForTheLastOneThere) {
+    ProjectCatalogue catalogue; // the current project, W1, has lost its entry
+    catalogue.add(12, "Turm", {});
+    os::writeFile(cataloguePath('C'), catalogue.write());
+    ListSandbox::addProject(12, "Turm");
+
+    const std::string text = Chai30_readProjectText(ProjectCatalogue::load('C'), ListSandbox::directory);
+    EXPECT_EQ(text, "C:\\\\");
+    EXPECT_EQ(locateHandedOverList(text + "P1").directory, ListSandbox::directory);
+    EXPECT_EQ(locateList(text.substr(0, text.size() - 1), "P1").directory, ListSandbox::directory);
+    // The name of the catalogue's last project would show the list of its P1 in place of this one.
+    EXPECT_EQ(locateHandedOverList("C:\\Turm\\P1").directory, projectDirectoryOf('C', 12));
 }
 
 TEST_F(Lists, APositionsFrameComesFromTheProjectAndThePageSettings) {

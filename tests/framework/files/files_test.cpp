@@ -35,8 +35,8 @@ TEST_F(Projects, TheRecordedProjectIsTakenAndNothingWritten) {
     record("C:\\VESTRIX\\W2\\D1\\");
     const PathTable paths = Pfadx_readPathFile("RECHNEN");
     EXPECT_EQ(paths.fullName(PathGroup::Project, "PLANN  "), "C:\\VESTRIX\\W2\\D1\\PLANN");
-    EXPECT_EQ(paths.Pfadx_getPath(PathGroup::Program), "\\vestrix\\p1w\\");
-    EXPECT_EQ(paths.Pfadx_getPath(PathGroup::Settings), "\\vestrix\\p1w\\");
+    EXPECT_EQ(paths.Pfadx_getPath(PathGroup::Program), "\\vestrix\\p1w\\") << "the one entry that is fixed";
+    EXPECT_EQ(paths.Pfadx_getPath(PathGroup::Settings), "X:\\");
     EXPECT_FALSE(os::exists("nampr.txt"));
 }
 
@@ -64,6 +64,42 @@ TEST_F(Projects, AMissingOrShortPathFileIsNamed) {
     EXPECT_THAT([] { Pfadx_readPathFile(); }, namesTheFile);
     os::writeFile("rechnen", std::string(300, ' '));
     EXPECT_THAT([] { Pfadx_readPathFile(); }, namesTheFile);
+}
+
+TEST_F(Projects, RecordsTwoAndThreeOfThePathFileHoldTheTableOfPrograms) {
+    PathTable table;
+    table.setProgramEntry(1, {7, "K.503"});
+    Pfadx_readProgramTable(table);
+    EXPECT_EQ(table.Pfadx_getProgramEntry(1), ProgramEntry{}) << "without a path file no program is entered";
+
+    // Seven entries of 7 bytes in each record of 52: a 16-bit number, then the code.
+    addProject('C', 1);
+    record("C:\\VESTRIX\\W1\\D1\\");
+    std::string bytes = os::readFile(pathFileName);
+    const auto place = [&](int record, int entry, std::string_view entryBytes) {
+        bytes.replace(std::size_t(record - 1) * 52 + std::size_t(entry - 1) * 7, 7, entryBytes);
+    };
+    place(2, 1, std::string("\x05\x02K.517", 7));
+    place(2, 7, std::string("\xfe\xffK.41 ", 7));
+    bytes.replace(52 + 49, 3, "xyz"); // after the seventh entry, and nobody's
+    place(3, 1, std::string("\x08\0K.413", 7));
+    place(3, 7, std::string("\0\x80", 2) + "ENDE ");
+    os::writeFile(pathFileName, bytes);
+    Pfadx_readProgramTable(table);
+
+    const std::pair<int, ProgramEntry> cases[] = {
+        {1, {0x205, "K.517"}},
+        {7, {-2, "K.41"}},
+        {8, {8, "K.413"}},
+        {14, {-32768, "ENDE"}},
+        {2, {}},
+        {0, {}},
+        {15, {}},
+        {-1, {}},
+    };
+    for (const auto& [entry, expected] : cases)
+        EXPECT_EQ(table.Pfadx_getProgramEntry(entry), expected) << entry;
+    EXPECT_EQ(Pfadx_readPathFile().Pfadx_getProgramEntry(1), ProgramEntry{}) << "only its own reader fills the table";
 }
 
 TEST(PathTable, NeverCutsALongName) {
@@ -105,9 +141,30 @@ TEST(Words, CountOnlyWhenABlankFollows) {
     EXPECT_EQ(Idp13_int("12 345 6", 2), 345);
     EXPECT_EQ(Idp13_int("12 345 6", 3), 0);
     EXPECT_EQ(Idp13_int("  12 345 -6 ", 3), -6);
-    EXPECT_EQ(Idp13_real("2.5\t25 ", 1), 2.5F);
-    EXPECT_EQ(Idp13_real("2.5\t25 ", 2), 25.0F);
     EXPECT_THROW(Idp13_int("1 x ", 2), DataError);
+}
+
+TEST(Words, ARealBlanksTheControlCharactersOfItsLine) {
+    struct Case {
+        std::string line;
+        int word;
+        float value;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"2.5\t25 ", 1, 2.5F, "2.5 25 "},
+        {"2.5\t25 ", 2, 25.0F, "2.5 25 "},
+        {"2.5\t25", 2, 0, "2.5 25"}, // no blank ends the last word
+        {std::string("1.5\0-3.25\r", 10), 2, -3.25F, "1.5 -3.25 "},
+        {"\x1f\t7 ", 1, 7, "  7 "},
+        {"1 2\t", 3, 0, "1 2 "},
+    };
+    for (Case entry : cases) {
+        EXPECT_EQ(Idp13_real(entry.line, entry.word), entry.value) << entry.after;
+        EXPECT_EQ(entry.line, entry.after);
+    }
+    std::string integers = "1\t2 ";
+    EXPECT_THROW(Idp13_int(integers, 1), DataError) << "only the real reader takes a tab for a blank";
 }
 
 TEST(Words, AreRewrittenWithinTheLine) {

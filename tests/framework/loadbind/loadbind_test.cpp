@@ -153,7 +153,7 @@ TEST_F(LoadBindings, ATableIsWrittenReadBackAndPrinted) {
 }
 
 TEST_F(LoadBindings, AFailedIntermediateSaveKeepsTheBindings) {
-    os::writeFile(bindingFile, "damaged");
+    os::writeFile(bindingFile, writeBindingFile({}));
     table.lw_ausg_setup(bindingFile, {1, 1, 1});
     table.set({1, 1, 1}, bindingTo(beam, 1));
     test::makeReadOnly(bindingFile);
@@ -161,8 +161,38 @@ TEST_F(LoadBindings, AFailedIntermediateSaveKeepsTheBindings) {
     user.keys("{F11*2}").then([&] { std::filesystem::remove(os::hostPath(bindingFile)); }).keys("{F11}{Enter}");
     enter(3);
     const std::string cannotWrite = "Error \"8\"\nFile cannot be open!";
-    EXPECT_THAT(office.messages(), ElementsAre("Error \"2\"\nOld version of file!", cannotWrite, cannotWrite));
+    EXPECT_THAT(office.messages(), ElementsAre(cannotWrite, cannotWrite));
     EXPECT_EQ(parseBindingFile(os::readFile(bindingFile)).size(), 1U);
+}
+
+TEST_F(LoadBindings, AFileThatCouldNotBeReadIsNotReplacedWhileItIsThere) {
+    const std::string refused = "Die Lastbindungen werden nicht gespeichert: Die Datei \"" + fromDos(bindingFile) +
+                                "\" konnte nicht gelesen werden und bleibt unverändert.";
+    program.shell().menufont_enableSaveItem(true);
+    const std::string damaged = writeBindingFile({bindingTo(beam, 1), bindingTo(beam, 2)}).substr(0, 100);
+    os::writeFile(bindingFile, damaged);
+    table.lw_ausg_setup(bindingFile, {1, 1, 1});
+    table.set({1, 1, 1}, bindingTo(beam, 3));
+    user.keys("{F11}{Enter}");
+    enter(3);
+    program.Loadbind_positionFile(BindingAccess::WriteAndRelease);
+    EXPECT_EQ(os::readFile(bindingFile), damaged);
+    EXPECT_THAT(office.messages(), ElementsAre("Error \"2\"\nOld version of file!", refused, refused));
+
+    // So does one that is there but cannot be opened.
+    std::filesystem::remove(os::hostPath(bindingFile));
+    std::filesystem::create_directory(os::hostPath(bindingFile));
+    table.lw_ausg_setup(bindingFile, {1, 1, 1});
+    program.Loadbind_positionFile(BindingAccess::WriteAndKeep);
+    EXPECT_THAT(office.messages(),
+                testing::ElementsAreArray({"Error \"2\"\nOld version of file!", refused.c_str(), refused.c_str(),
+                                           "Error \"2\"\nFile cannot be open!", refused.c_str()}));
+
+    // Once it is gone, there is nothing left to lose.
+    std::filesystem::remove(os::hostPath(bindingFile));
+    table.set({1, 1, 1}, bindingTo(beam, 4));
+    program.Loadbind_positionFile(BindingAccess::WriteAndRelease);
+    EXPECT_EQ(parseBindingFile(os::readFile(bindingFile)).at(0).record.id, 4);
 }
 
 TEST_F(LoadBindings, AStatusWithoutATextRepeatsTheTextShownLast) {

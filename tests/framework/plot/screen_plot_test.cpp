@@ -44,6 +44,16 @@ TEST_F(ShippedPlot, SettingsAreRewrittenWithinTheirLine) {
     EXPECT_EQ(lines[34], " ");
 }
 
+TEST_F(ShippedPlot, ALineOfRealsIsWrittenBackWithBlanksForItsControlCharacters) {
+    PlotSettings settings = PlotSettings::Lbconf();
+    settings.Uwbcx_setLine(2, "30.5\t20.0\tcm");
+    settings.Sbconf();
+    settings = PlotSettings::Lbconf();
+    EXPECT_EQ(settings.screenSize(), (PlotPoint{30.5, 20.0}));
+    settings.storeGraphicWindow({12, 9, 70, 2});
+    EXPECT_EQ(splitLines(os::readFile("bconf")).at(1), "30.5 20.0 cm");
+}
+
 TEST_F(ShippedPlot, DamagedSettingsNameFileAndLine) {
     const PlotSettings sound = PlotSettings::Lbconf();
     for (const auto& [line, text] : {std::pair{2, "0 0"}, {5, "1 25 80 1 0 80"}, {14, "1 x"}, {19, "0 16"}}) {

@@ -1,5 +1,6 @@
 // Start-up, the lock mode and the end of a program.
 #include "base/records.h"
+#include "framework/files/path_file.h"
 #include "framework/positions/current_position.h"
 #include "platform/os/ini.h"
 #include "tests/support/installation/installation.h"
@@ -64,6 +65,53 @@ TEST(StartUp, AnInputListingNumbersItsPicturesApartFromThePosition) {
     program.setState(ProgramState::PrintListing);
     EXPECT_EQ(program.Pofnz().name, "dat0007.102");
     EXPECT_EQ(program.position().outputCounter(), 1);
+}
+
+TEST(StartUp, ThePrintLayoutIsCopiedFromTheSettingsWithDefaultMargins) {
+    PlotSettings settings;
+    for (const auto& [line, text] : {std::pair{5, "1 25 80 1 24 79 "},
+                                     {7, "13 "},
+                                     {9, "14 "},
+                                     {10, "15 "},
+                                     {11, "16 "},
+                                     {21, "59 60 61 62 "},
+                                     {30, "7 77 69 70 71 72 73 86 "}})
+        settings.Uwbcx_setLine(line, text);
+    EXPECT_EQ(printLayoutOf(settings), (PrintLayout{24, 79, 14, 15, 16, 13, 59, 60, 7, 77, 73, 72, 70, 71}));
+
+    struct Margins {
+        int left;
+        int right;
+    };
+    const std::pair<Margins, Margins> cases[] = {
+        {{7, 77}, {7, 77}}, {{1, 77}, {7, 77}}, {{0, 0}, {7, 77}}, {{-5, 60}, {7, 60}},
+        {{2, 60}, {2, 60}}, {{1, 7}, {7, 77}},  {{1, 8}, {7, 8}},  {{30, 20}, {30, 77}},
+    };
+    for (const auto& [stored, taken] : cases) {
+        settings.Uwbcx_setLine(30, std::to_string(stored.left) + ' ' + std::to_string(stored.right) + " 0 ");
+        const PrintLayout layout = printLayoutOf(settings);
+        EXPECT_EQ(layout.leftMargin, taken.left) << stored.left << ' ' << stored.right;
+        EXPECT_EQ(layout.rightMargin, taken.right) << stored.left << ' ' << stored.right;
+    }
+}
+
+TEST(StartUp, TheSettingsAreThoseOfTheFolderThatThePathFileNames) {
+    const test::Installation office;
+    const std::string folder = "C:\\VESTRIX\\EINST\\";
+    os::createDirectories(folder);
+    PlotSettings settings = PlotSettings::Lbconf();
+    settings.Uwbcx_setLine(30, "10 70 0 0 0 0 0 0 0 0");
+    os::writeFile(folder + "bconf", settings.write());
+    const std::string shipped = os::readFile("bconf");
+    PathFile::patchEntry(PathGroup::Settings, folder);
+
+    Program program(editor, {});
+    EXPECT_EQ(program.paths().Pfadx_getPath(PathGroup::Settings), folder);
+    EXPECT_EQ(program.print().layout().leftMargin, 10);
+    EXPECT_EQ(program.print().layout().rightMargin, 70);
+    program.console().plot().settings().storeGraphicWindow({12, 9, 70, 2});
+    EXPECT_EQ(splitLines(os::readFile(folder + "bconf")).at(4), "12 9 70 2 25 80") << "it goes back where it came from";
+    EXPECT_EQ(os::readFile("bconf"), shipped);
 }
 
 TEST(Ending, OnlyOurOwnProgramsStartAndAFailureIsReported) {

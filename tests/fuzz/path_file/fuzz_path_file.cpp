@@ -7,4 +7,6 @@ void fuzz(std::string_view input) {
     const vx::PathFile file = vx::PathFile::parse(input);
     for (int record = 1; record <= vx::PathFile::recordCount; ++record)
         file.Pfadx_readPathRecord(record);
+    for (int entry = 0; entry <= vx::programEntryCount + 1; ++entry)
+        file.programEntry(entry);
 }

@@ -249,6 +249,17 @@ TEST_F(ThinWindows, RowDropsAngleAndHolesWithItsFamilyOrKind) {
     EXPECT_TRUE(section.rows[1].holes.empty());
 }
 
+TEST_F(ThinWindows, AFamilyWithoutProfilesLeavesARowItsProfile) {
+    const ThinElement drilledI = drilled(sampleProfile(ShapeKind::I, 0, 0, 90), {{2, 0, 0.01F}});
+    section.rows = {drilledI};
+    fill({"W", "8"}).keys("{Esc}");
+    Dun_vtyp_input(input, section);
+    ThinElement expected = drilledI;
+    expected.familyIndex = 8;
+    EXPECT_THAT(section.rows, ElementsAre(expected));
+    EXPECT_EQ(user.beeps(), 0);
+}
+
 TEST_F(ThinWindows, RowOfAFamilyWithANegativeSignHasTheHolesOfAProfile) {
     section.rows = {sampleProfile(ShapeKind::I)};
     section.rows[0].profile.family.words.sign = -1;

@@ -101,7 +101,8 @@ private:
     SectionInput& input_;
     ThinSection& section_;
     const ThinInput& thinInput_;
-    /// The kind, and the points and cut lines on its elements as they stood when that kind was last left.
+    /// The kind the mask was entered with, and the points and cut lines on its elements: as the mask found them, or
+    /// as they stood when another kind was last chosen.
     struct {
         ThinKind kind;
         StressInput stress;

@@ -6,6 +6,7 @@
 #include "framework/masks/masks.h"
 #include "framework/screen/frames.h"
 #include "framework/screen/status_line.h"
+#include "framework/shell/shell.h"
 #include "programs/input/input_masks.h"
 #include "programs/input/stress/stress_masks.h"
 #include "section/thinwall/drawing.h"
@@ -25,6 +26,8 @@ constexpr int bevelFormatLine = 13;
 constexpr HelpTopic help{-2};
 /// Of the thin-walled help: how many points and cut lines a change of the section has dropped.
 constexpr int droppedEntries = -38;
+/// Of the thin-walled help: how many points and cut lines leaving the mask with another kind has cleared.
+constexpr int clearedByKind = -39;
 constexpr int footRow = 23;
 
 struct KindButton {
@@ -49,10 +52,39 @@ void drawBevel(Screen& screen, const CurrentMask& bevels, int line, bool pressed
            static_cast<RectStyle>(at(9)));
 }
 
+/// While the window of a kind is open, the points and cut lines are put aside, and a temporary save stores those that
+/// leaving the window at that moment would keep: the record names no element that is gone, and loses none that is not.
+class SaveAsLeft {
+public:
+    SaveAsLeft(Console& console, SectionInput& input, std::span<const ThinElement> before)
+        : hook_(console.shell().hooks().save), outer_(hook_), input_(input), kept_(input.stress), before_(before) {
+        Qs_m2b_syncPoints(input_.stress, ElementChange::AllReplaced);
+        if (outer_)
+            hook_ = [this] { save(); };
+    }
+    SaveAsLeft(const SaveAsLeft&) = delete;
+    SaveAsLeft& operator=(const SaveAsLeft&) = delete;
+    ~SaveAsLeft() { hook_ = outer_; }
+
+private:
+    void save() {
+        Qs_m2b_keepOnMaterial(input_, kept_, before_);
+        outer_();
+        Qs_m2b_syncPoints(input_.stress, ElementChange::AllReplaced);
+    }
+
+    std::function<void()>& hook_;
+    const std::function<void()> outer_;
+    SectionInput& input_;
+    const StressInput kept_;
+    std::span<const ThinElement> before_; ///< the elements as the window found them
+};
+
 class ThinMask {
 public:
     explicit ThinMask(const InputState& state)
-        : console_(state.console), input_(state.input), section_(state.input.thin), thinInput_(state.thinInput) {}
+        : console_(state.console), input_(state.input), section_(state.input.thin),
+          thinInput_(state.thinInput), entered_{section_.kind, input_.stress} {}
 
     FieldExit run();
 
@@ -63,11 +95,18 @@ private:
     Next choose(ThinKind kind);
     Next edit(RolledStart start);
     bool isSound();
+    void tellCleared();
 
     Console& console_;
     SectionInput& input_;
     ThinSection& section_;
     const ThinInput& thinInput_;
+    /// The kind the mask was entered with, and the points and cut lines on its elements: as the mask found them, or
+    /// as they stood when another kind was last chosen.
+    struct {
+        ThinKind kind;
+        StressInput stress;
+    } entered_;
 };
 
 FieldExit ThinMask::run() {
@@ -96,6 +135,7 @@ FieldExit ThinMask::run() {
 
     console_.setHelpBase(std::string(thinHelpBase));
     const FieldExit exit = runForm(console_, form);
+    tellCleared();
     console_.setHelpBase(std::string(inputHelpBase));
     input_.noteExtents(Dun_vzei_extents(section_.elements()).box);
     return exit;
@@ -127,29 +167,49 @@ void ThinMask::Qs_m2bze_kindButtons() {
     Lmtief(console_, {footRow, 25}, 18, ' ' + section_.name().trimmed());
 }
 
+/// The points and cut lines lie on the elements of the kind that the mask was entered with. They are put away while
+/// another kind is chosen, so that a record saved meanwhile names no element of the wrong section, and come back with
+/// that kind: only leaving the mask with another kind loses them.
 Next ThinMask::choose(ThinKind kind) {
-    if (kind != section_.kind)
-        Qs_m2b_syncPoints(input_.stress, ElementChange::AllReplaced);
+    if (kind == section_.kind)
+        return Next::stay();
+    if (section_.kind == entered_.kind)
+        entered_.stress = input_.stress;
     section_.kind = kind;
+    if (kind == entered_.kind) {
+        input_.stress.points = entered_.stress.points;
+        input_.stress.cutLines = entered_.stress.cutLines;
+    } else {
+        Qs_m2b_syncPoints(input_.stress, ElementChange::AllReplaced);
+    }
     return Next::stay();
 }
 
 Next ThinMask::edit(RolledStart start) {
     const std::vector<ThinElement> before(section_.elements().begin(), section_.elements().end());
     const StressInput kept = input_.stress;
-    // Put aside meanwhile, so that a temporary save in the window finds no point on an element that is gone.
-    Qs_m2b_syncPoints(input_.stress, ElementChange::AllReplaced);
-    if (section_.kind == ThinKind::Plates)
-        Dun_styp(thinInput_, section_);
-    else if (section_.kind == ThinKind::Rows)
-        Dun_vtyp_input(thinInput_, section_);
-    else
-        Dun_wtyp(thinInput_, section_, start);
+    {
+        const SaveAsLeft saving(console_, input_, before);
+        if (section_.kind == ThinKind::Plates)
+            Dun_styp(thinInput_, section_);
+        else if (section_.kind == ThinKind::Rows)
+            Dun_vtyp_input(thinInput_, section_);
+        else
+            Dun_wtyp(thinInput_, section_, start);
+    }
     if (const DroppedEntries dropped = Qs_m2b_keepOnMaterial(input_, kept, before); dropped.total() > 0) {
         Qs_m2bze_draw(); // the message tells of the section as it now is
         help3(console_, droppedEntries, {{19, 29}, dropped.points}, {{19, 44}, dropped.cutLines});
     }
     return Next::stay();
+}
+
+/// Says how many points and cut lines the mask leaves behind with the kind it was entered with.
+void ThinMask::tellCleared() {
+    const int points = static_cast<int>(entered_.stress.points.size());
+    const int cutLines = static_cast<int>(entered_.stress.cutLines.size());
+    if (section_.kind != entered_.kind && points + cutLines > 0)
+        help3(console_, clearedByKind, {{19, 29}, points}, {{19, 44}, cutLines});
 }
 
 /// Shows the first complaint.

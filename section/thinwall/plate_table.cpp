@@ -23,7 +23,7 @@ TableLayout drawFrame(Console& console, int unitNumber) {
 }
 
 TextItem nameField(ThinSection& section) {
-    return {.field = {.cell = {5, 19}, .length = 13, .help = plateHelp},
+    return {.field = {.cell = {5, 19}, .length = SectionName::width, .help = plateHelp},
             .value = [&] { return section.sectionNameS.trimmed(); },
             .commit =
                 [&](const std::string& name) {

@@ -23,7 +23,8 @@ void Dun_vqna(Console& console, SectionName& name) {
     rdmsk(console, thinInputMasks, nameMask);
     FieldResult<std::string> result;
     do
-        result = Alfein(console, {.cell = {14, 33}, .length = 13, .text = name.trimmed(), .help = rowHelp});
+        result =
+            Alfein(console, {.cell = {14, 32}, .length = SectionName::width, .text = name.trimmed(), .help = rowHelp});
     while (result.exit != FieldExit::Enter && result.exit != FieldExit::Escape);
     if (result.exit == FieldExit::Enter)
         name = result.value;

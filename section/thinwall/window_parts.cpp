@@ -107,6 +107,8 @@ ChoiceList placedBeside(ChoiceList list, int screenRow, int column, int bottomRo
 }
 
 int familyNumber(const ProfileDirectory& directory, const ThinElement& element) {
+    if (const ProfileFamily* chosen = directory.family(element.familyIndex); chosen && chosen->profiles.empty())
+        return element.familyIndex; // chosen, though the profile is still one of another family
     return directory.familyNumberOf(element.profile, element.familyIndex);
 }
 
@@ -141,12 +143,12 @@ void restrictAngles(ChoiceList& angles, int angleChoice) {
 
 bool takeFamily(const ThinInput& input, ThinSection& section, ThinElement& element, float typed) {
     const int number = static_cast<int>(std::clamp(typed, 0.0F, 99.0F));
-    const std::optional<ProfileChoice> first = input.directory.choose(number, std::size_t{0});
-    if (!first) {
+    if (!input.directory.family(number)) {
         Belmsk(input.console);
         return false;
     }
-    if (number != familyNumber(input.directory, element)) {
+    const std::optional<ProfileChoice> first = input.directory.choose(number, std::size_t{0});
+    if (first && number != familyNumber(input.directory, element)) {
         element.take(*first);
         section.libraryRecord = first->libraryRecord;
     }

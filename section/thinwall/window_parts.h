@@ -69,7 +69,8 @@ struct ElementColumns {
 /// `list` opened at `column` on the field's row, or as far above as it takes to end before `bottomRow`.
 ChoiceList placedBeside(ChoiceList list, int screenRow, int column, int bottomRow);
 
-/// The number that the element's family has in the directory now; 0 when it is gone.
+/// The number that the element's family has in the directory now; 0 when it is gone. A family without profiles that
+/// the element names is its family, though its profile belongs to another.
 int familyNumber(const ProfileDirectory& directory, const ThinElement& element);
 
 /// The directory's families by name and number, and the names of the element's family.
@@ -80,8 +81,8 @@ ChoiceList profileList(std::span<const std::string> names, Cell origin);
 /// Disables the entries of the eight angles that a family's symmetry makes needless; see `FamilyWords::angleChoice`.
 void restrictAngles(ChoiceList& angles, int angleChoice);
 
-/// Takes a typed family number: another family brings its first profile. Beeps and answers false for a number that
-/// names no profiles.
+/// Takes a typed family number: another family brings its first profile, a family without profiles leaves the profile
+/// as it is. Beeps and answers false for a number that names no family.
 bool takeFamily(const ThinInput& input, ThinSection& section, ThinElement& element, float typed);
 
 /// The profile of that name in the element's family. Beeps when there is none.

@@ -88,13 +88,19 @@ TEST_F(ThinWindows, RolledProfileKeepsItsHolesUntilTheProfileChanges) {
     ThinElement& element = section.rolledProfile;
     element.holes = {{2, 0, 0.01F}};
     fill({"1", "I100", "90"}).then([&] { EXPECT_EQ(element.holes.size(), 1U); }).keys("{PgUp}");
-    fill({"8", "9"}).then([&] { EXPECT_EQ(std::pair(user.beeps(), element.familyIndex), std::pair(2, 1)); });
+    fill({"9"}).then([&] { EXPECT_EQ(std::pair(user.beeps(), element.familyIndex), std::pair(1, 1)); });
     fill({"1", "I80"}).then([&] { EXPECT_EQ(std::pair(element.holes.size(), element.angle), std::pair(0UL, 90.0F)); });
-    user.keys("{PgUp}2{Enter}{Esc}");
+    user.keys("{PgUp}2{Enter}{PgUp}");
+    // Family 8 has no profiles: it is taken, and the profile stays as it was.
+    fill({"8"}).then(
+        [&] { EXPECT_EQ(std::pair(user.beeps(), user.text(11, 26, 2)), std::pair(1, std::string(" 8"))); });
+    user.keys("{Esc}");
     Dun_wtyp(input, section);
     EXPECT_EQ(section.sectionNameW, "U100");
     EXPECT_EQ(section.libraryRecord, 8);
-    EXPECT_EQ(element, sampleProfile(ShapeKind::Channel));
+    ThinElement channel = sampleProfile(ShapeKind::Channel);
+    channel.familyIndex = 8;
+    EXPECT_EQ(element, channel);
 }
 
 TEST_F(ThinWindows, RolledProfileOffersOnlyTurnsThatDiffer) {
@@ -209,6 +215,29 @@ TEST_F(ThinWindows, TheRowsShowTheWholeNameAndAllOfANewOne) {
     EXPECT_EQ(section.sectionNameG, "Kranbahn");
 }
 
+TEST_F(ThinWindows, ASectionNameOfSixteenCharactersIsShownAndKeptWhole) {
+    const SectionName name = "HEB300 + 2 L100x";
+    struct Case {
+        ThinKind kind;
+        std::string keys; // to the name's field, where the plates' window begins
+        Cell field;
+    };
+    for (const auto& [kind, keys, field] :
+         {Case{ThinKind::Plates, "", {5, 19}}, Case{ThinKind::Rows, "{Alt+n}", {14, 32}}}) {
+        SCOPED_TRACE(static_cast<char>(kind));
+        section.sectionNameS = section.sectionNameG = name;
+        if (!keys.empty())
+            user.keys(keys);
+        user.then([&] { EXPECT_EQ(user.text(field.row, field.column, SectionName::width), name.view()); });
+        user.keys("{Enter}{Esc}");
+        if (kind == ThinKind::Plates)
+            Dun_styp(input, section);
+        else
+            Dun_vtyp_input(input, section);
+        EXPECT_EQ((kind == ThinKind::Plates ? section.sectionNameS : section.sectionNameG).view(), name.view());
+    }
+}
+
 TEST_F(ThinWindows, RowDropsAngleAndHolesWithItsFamilyOrKind) {
     section.rows = {drilled(sampleProfile(ShapeKind::I, 0, 0, 90), {{2, 0, 0.01F}}),
                     drilled(sampleProfile(ShapeKind::Angle, 0, 0, 180), {{2, 0.03F, 0.01F}})};
@@ -218,6 +247,17 @@ TEST_F(ThinWindows, RowDropsAngleAndHolesWithItsFamilyOrKind) {
     EXPECT_EQ(section.rows[1].elementKind(), 0);
     EXPECT_EQ(section.rows[1].angle, 0);
     EXPECT_TRUE(section.rows[1].holes.empty());
+}
+
+TEST_F(ThinWindows, AFamilyWithoutProfilesLeavesARowItsProfile) {
+    const ThinElement drilledI = drilled(sampleProfile(ShapeKind::I, 0, 0, 90), {{2, 0, 0.01F}});
+    section.rows = {drilledI};
+    fill({"W", "8"}).keys("{Esc}");
+    Dun_vtyp_input(input, section);
+    ThinElement expected = drilledI;
+    expected.familyIndex = 8;
+    EXPECT_THAT(section.rows, ElementsAre(expected));
+    EXPECT_EQ(user.beeps(), 0);
 }
 
 TEST_F(ThinWindows, RowOfAFamilyWithANegativeSignHasTheHolesOfAProfile) {

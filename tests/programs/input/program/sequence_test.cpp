@@ -61,8 +61,11 @@ TEST_F(Sequence, F11SavesAReadableRecordInTheMiddleOfAWindow) {
         EXPECT_EQ(stored().thin.plates.size(), 2U);
         EXPECT_EQ(office.project().Possr("P1")->savedAtMask(), 2);
         EXPECT_TRUE(os::exists("pr_tmp.tmp")) << "the input goes on";
-        // What lay on the plates is put aside while the window is open.
-        EXPECT_EQ(stored().stress, StressInput{.loadCases = sampleInput("BLECH").stress.loadCases});
+        // What lay on the web is gone with it; the flanges keep theirs under their new numbers.
+        const StressInput blech = sampleInput("BLECH").stress;
+        EXPECT_EQ(stored().stress, (StressInput{.loadCases = blech.loadCases,
+                                                .points = {{1, blech.points[0].at}, {2, blech.points[1].at}},
+                                                .cutLines = {{.element = 1, .kind = CutKind::Search}}}));
     });
     user.keys("{Esc}").expect("Nicht mehr auf dem geänderten Querschnitt").keys("{Enter}{Esc}").answer("Nein");
     play();

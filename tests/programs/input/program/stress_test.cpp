@@ -69,5 +69,62 @@ TEST_F(Stresses, OpeningAThinWalledSectionKeepsWhatStillLiesOnItsSteel) {
     EXPECT_EQ(stored(2).stress.cutLines, blech.cutLines);
 }
 
+TEST_F(Stresses, ATemporarySaveInTheThinWalledWindowStoresThePointsAsLeavingWouldKeepThem) {
+    add("BLECH", sampleInput("BLECH"));
+    const StressInput blech = sampleInput("BLECH").stress;
+    const auto savedStress = [&](const StressInput& expected) {
+        user.keys("{F11}").then([&, expected] { EXPECT_EQ(stored().stress, expected); });
+    };
+    change("BLECH").keys("2{Alt+e}").expect("Blechquerschnitt");
+    savedStress(blech);
+    // The lower flange becomes 10 mm narrower at its tip: the point there is not saved, the others are.
+    user.click(11, 12).keys("50{Enter}{Enter}90{Enter}");
+    StressInput narrowed = blech;
+    narrowed.points.erase(narrowed.points.begin() + 1);
+    savedStress(narrowed);
+    user.keys("{Esc}");
+    told("Nicht mehr auf dem geänderten Querschnitt").expect("Dünnwandiger Querschnitt").keys("{Esc}").answer("Nein");
+    play();
+    EXPECT_EQ(stored().thin.plates[2].plateWidth, 0.09F);
+    EXPECT_EQ(stored().stress, narrowed);
+}
+
+TEST_F(Stresses, SwitchingTheThinWalledKindAndBackKeepsThePointsAndCutLines) {
+    SectionInput rows = sampleInput("KRANBAHN");
+    rows.options = sampleInput("BLECH").options;
+    rows.stress = {.loadCases = sampleInput("BLECH").stress.loadCases,
+                   .points = {{1, {0, 0}}, {2, {0, -0.16F}}},
+                   .cutLines = {{.element = 1, .kind = CutKind::Search}}};
+    struct Case {
+        const char* name;
+        SectionInput input;
+        const char* away;
+        const char* back;
+    };
+    for (const auto& [name, input, away, back] :
+         {Case{"BLECH", sampleInput("BLECH"), "{Alt+w}", "{Alt+s}"}, Case{"KRANBAHN", rows, "{Alt+s}", "{Alt+g}"}}) {
+        SCOPED_TRACE(name);
+        const int number = office.addPosition(name, writeInputRecord(input));
+        change(name).keys("2").keys(away).keys("{F11}").then(
+            [&, number] { EXPECT_EQ(stored(number).stress, StressInput{.loadCases = input.stress.loadCases}); });
+        user.keys(back).keys(leaveFields).expect("Lastfälle").keys(leaveFields).expect("Spannungspunkte");
+        user.keys(leaveFields).expect("Schnitte").keys(leaveFields).expect("Ausgabe").keys("{PgDn}4");
+        play();
+        EXPECT_EQ(stored(number).stress, input.stress);
+    }
+
+    // Leaving the mask with another kind clears them, and says how many.
+    change("BLECH").keys("2{Alt+g}{Alt+w}{PgDn}");
+    user.expect("Mit dem Wechsel der Art").then([&] {
+        EXPECT_EQ(user.text(19, 12, 20), "Spannungspunkte:   3");
+        EXPECT_EQ(user.text(19, 34, 13), "Schnitte:   2");
+    });
+    user.keys("{Enter}").expect("Lastfälle").keys(leaveFields).keys(leaveFields).keys(leaveFields);
+    user.expect("Ausgabe").keys("{PgDn}4");
+    play();
+    EXPECT_EQ(stored().thin.kind, ThinKind::Rolled);
+    EXPECT_EQ(stored().stress, StressInput{.loadCases = sampleInput("BLECH").stress.loadCases});
+}
+
 } // namespace
 } // namespace vx::test

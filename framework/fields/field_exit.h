@@ -4,6 +4,8 @@
 #include "framework/screen/cell.h"
 #include "platform/window/canvas.h"
 
+#include <utility>
+
 namespace vx {
 
 /// How the user left a field. The numbers are stored, and compared by callers.
@@ -18,5 +20,15 @@ struct Jump {
     bool isClick() const { return hotLetter == 0; }
     bool hits(CellRect area) const { return isClick() && area.contains(cell); }
 };
+
+/// Takes a request that a mask left for its next pass, such as a redraw after a change: a request of 1 to 3 is returned
+/// and cleared, and `exit` becomes Up, so that the mask's loop leaves the current field. Any other request is left as
+/// it is, and 0 returned.
+constexpr int Vypis(int& request, FieldExit& exit) {
+    if (request < 1 || request > 3)
+        return 0;
+    exit = FieldExit::Up;
+    return std::exchange(request, 0);
+}
 
 } // namespace vx

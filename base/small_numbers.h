@@ -1,4 +1,4 @@
-// Signs with a tolerance, and single bits.
+// Signs with a tolerance, single bits, and two index helpers of the mask tables.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,15 @@ constexpr bool Bitfunkc_testClear(std::int32_t word, int bit) {
 constexpr std::int32_t Bitfunkc_set(std::int32_t word, bool set, int bit) {
     const auto mask = static_cast<std::int32_t>(1U << bit);
     return set ? word | mask : word & ~mask;
+}
+
+/// The row before row `n` (from 1), whose values serve as the defaults of row `n`; the first row is its own.
+constexpr int Irz(int n) {
+    return n == 1 ? 1 : n - 1;
+}
+/// Whether `a` equals `b`: a radio button is pressed when its number is the chosen one.
+constexpr bool Irr(int a, int b) {
+    return a == b;
 }
 
 } // namespace vx

@@ -2,6 +2,7 @@
 #include "framework/fields/table.h"
 
 #include "base/format.h"
+#include "base/small_numbers.h"
 #include "framework/fields/form_runner.h"
 #include "framework/lists/auto_repeat.h"
 #include "framework/screen/drawing.h"
@@ -117,7 +118,7 @@ Item TableRunner::fieldItem(const Column& column, int row, int index) {
     if (column.value && exists)
         item.value = [=, &column] { return column.value(row); };
     if (column.value && rowCount() > 0)
-        item.defaultValue = [=, &column] { return column.value(std::max(row - 1, 0)); };
+        item.defaultValue = [=, &column] { return column.value(Irz(row + 1) - 1); }; // rows count from 0 here
     if (column.list) // a list may be costly to build, and only the field with the cursor opens one
         item.list = [=, this, &column] { return cursor_ == index ? column.list(row, screenRow(row)) : ChoiceList{}; };
     if (column.entered)

@@ -11,17 +11,18 @@ namespace {
 using window::Rect;
 
 // How far below the top of a face its text stands, by resolution class; a pressed face's stands further right too.
-// From 800 x 600 on the letters keep clear of the edge lines, and a pressed face takes them a pixel lower. At 640 x 475
-// they fit between the two lines at the top and the three at the bottom only a pixel higher. At 640 x 350 they fill
-// all within the outline, so a pressed face cannot lower them, and they cover the edge lines they reach.
+// A raised face's text stands three pixels down, and its bevel is drawn over it. At 640 x 475 the descenders would then
+// run onto the first of the three dark lines at the bottom, so there the text stands a pixel higher. At 640 x 350 the
+// letters fill all within the outline wherever they stand, and the bevel would cut the dots of a capital umlaut and the
+// descenders: there the text comes after the bevel. A pressed face cannot lower them there either.
 constexpr PerResolution<int> raisedTextTops{3, 2, 3, 3, 3};
 constexpr PerResolution<int> pressedTextTops{3, 3, 4, 4, 4};
+constexpr PerResolution<bool> lettersOverBevel{true, false, false, false, false};
 constexpr int sunkenTextTop = 3;
 constexpr int pressedTextShift = 3;
-// How far right of a raised face's left edge its text starts, by resolution class. Up to 800 x 600 a letter in the
-// first cell would cover the light edge line and run into the outline and any frame beside the face, so that it looked
-// cut.
-constexpr PerResolution<int> raisedTextLefts{1, 1, 1, 0, 0};
+// A raised face's text starts a pixel right of its left edge. At every resolution many letters have ink in the second
+// column of their cell, which is the face's light edge line when the text starts at the edge.
+constexpr int raisedTextLeft = 1;
 
 /// An arrowhead of horizontal strokes, each a pixel shorter on both sides than the one before.
 struct Arrowhead {
@@ -143,14 +144,16 @@ void Lmknoa(Screen& screen, Cell at, std::string_view text, FaceStyle style) {
     const Rect box = boxOf(screen, at, text);
     const bool flat = style == FaceStyle::Flat;
     eboxf(screen, flat ? Rect{box.left, box.top + 2, box.right + 2, box.bottom - 3} : box, Colour::ButtonFace);
-    if (!flat)
+    const bool bevelFirst = !flat && screen.geometry().pick(lettersOverBevel);
+    if (bevelFirst)
         drawButtonBevel(screen, box);
-    // The face's contents come last, so that no edge line takes a pixel of a letter that reaches it.
     const char glyph = text.size() == 2 ? text.front() : ' ';
     if (glyph == upArrowGlyph || glyph == downArrowGlyph)
         Lmknoa_arrow(screen, box.topLeft(), glyph == upArrowGlyph);
     else if (glyph != thumbGlyph)
-        writeOnFace(screen, box, textTopOf(screen, false), screen.geometry().pick(raisedTextLefts), text);
+        writeOnFace(screen, box, textTopOf(screen, false), raisedTextLeft, text);
+    if (!flat && !bevelFirst)
+        drawButtonBevel(screen, box);
 }
 
 void Lmknoe(Screen& screen, Cell at, std::string_view text) {
@@ -165,7 +168,7 @@ void Lmknoe(Screen& screen, Cell at, std::string_view text) {
 void Lmkns1(Screen& screen, Cell at, std::string_view letters, bool pressed, int offset, Colour colour) {
     const Rect box = boxOf(screen, at, letters);
     // A raised face's letters start a little right of its edge; a lone letter's offset puts it further in.
-    const int raisedShift = offset == 0 ? screen.geometry().pick(raisedTextLefts) : offset;
+    const int raisedShift = offset == 0 ? raisedTextLeft : offset;
     const int shift = pressed ? offset / 2 + pressedTextShift : raisedShift;
     outte68x(screen, {box.left + shift, box.top + textTopOf(screen, pressed)}, letters, colour);
 }

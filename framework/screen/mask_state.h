@@ -4,6 +4,8 @@
 #include "framework/screen/cell.h"
 #include "platform/window/pixels.h"
 
+#include <array>
+
 namespace vx {
 
 /// What the fields of the running mask are doing. The numbers are compared by callers.
@@ -30,8 +32,9 @@ struct MaskState {
     int mouseButton = 0; ///< at the last mouse event: 0 none, 1 left, 2 right
     StatusRequest statusRequest = StatusRequest::Draw;
     ClockMode clockMode = ClockMode::Time;
-    int clockStamp = -1;        ///< what the clock field showed last
-    bool seriesProgram = false; ///< the status line says "Plan Nr." instead of "Position"
+    int clockStamp = -1;              ///< what the clock field showed last
+    bool seriesProgram = false;       ///< the status line says "Plan Nr." instead of "Position"
+    std::array<Cell, 5> keptFields{}; ///< the field places that `Savepos` keeps, for the program's lifetime
 
     /// Has the next `Lmtime` draw the clock, whatever it showed last.
     void forgetClock() { clockStamp = -1; }

@@ -1,4 +1,4 @@
-// Edit masks and the tolerant sign.
+// Edit masks, the tolerant sign, bits and the index helpers.
 #include "base/edit_mask.h"
 #include "base/error.h"
 #include "base/small_numbers.h"
@@ -48,6 +48,18 @@ TEST(SmallNumbers, BitsReachTheSignBit) {
     EXPECT_EQ(Bitfunkc_set(5, true, 1), 7);
     EXPECT_TRUE(Bitfunkc_test(Bitfunkc_set(0, true, 31), 31));
     EXPECT_TRUE(Bitfunkc_testClear(-2, 0));
+}
+
+TEST(SmallNumbers, TheFirstRowIsItsOwnPredecessor) {
+    const struct {
+        int n;
+        int expected;
+    } cases[] = {{1, 1}, {2, 1}, {5, 4}, {0, -1}, {-3, -4}};
+    for (const auto [n, expected] : cases)
+        EXPECT_EQ(Irz(n), expected) << n;
+    EXPECT_TRUE(Irr(3, 3));
+    EXPECT_FALSE(Irr(3, 4));
+    EXPECT_FALSE(Irr(-1, 1));
 }
 
 } // namespace

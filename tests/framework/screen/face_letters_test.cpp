@@ -17,6 +17,8 @@ namespace {
 constexpr window::Colour black{0x000000};
 constexpr window::Colour navy{0x000080};
 
+using window::Rect;
+
 /// The letters of the real window with every pixel that is half covered or more at full strength, and the others
 /// blank, so that each pixel of ink can be told on the screen.
 class HardTypeface : public window::Typeface {
@@ -114,17 +116,58 @@ TEST_F(FaceLetters, KeepDescendersAndUmlautsWhole) {
         }
 }
 
-// A letter in the first cell of a raised face, such as the L of the delete button beside a table's frame, stays clear
-// of the light left edge line; its hot letter lands on its own ink.
-TEST_F(FaceLetters, AFirstLetterLeavesTheLeftEdgeLineWhole) {
+// A raised face's text stands where a sunken box's does, at the face's corner three pixels down, but a pixel right, so
+// that a first letter keeps off the light edge line; at 640 x 475 a pixel higher, so that descenders keep off the dark
+// ones.
+TEST_F(FaceLetters, RaisedTextStandsAsTheSunkenBoxesAPixelIn) {
+    const std::string label = toDos(" Träger gpq Ö ");
+    const std::map<int, window::Point> offsets{{0, {1, 0}}, {1, {1, -1}}, {2, {1, 0}}, {3, {1, 0}}, {4, {1, 0}}};
+    for (const auto& [resolution, offset] : offsets) {
+        window::ScriptedBackend user;
+        user.observe(typeface, {});
+        Shell shell({}, standardDisplay(resolution));
+        Screen screen(shell);
+        constexpr Cell raisedCell{4, 3};
+        constexpr Cell sunkenCell{8, 3};
+        Lmknoa(screen, raisedCell, label);
+        Lmtief(screen, sunkenCell, static_cast<int>(label.size()), label);
+        const Rect raised = screen.geometry().Lmxypi(raisedCell, static_cast<int>(label.size()));
+        const Rect sunken = screen.geometry().Lmxypi(sunkenCell, static_cast<int>(label.size()));
+
+        int differing = 0;
+        int ink = 0;
+        for (int y = sunken.top + 2; y <= sunken.bottom - 2; ++y)
+            for (int x = sunken.left + 2; x <= sunken.right - 3; ++x) {
+                const bool inSunken = user.canvas().pixelAt({x, y}) == black;
+                const bool inRaised =
+                    user.canvas().pixelAt({x + offset.x, y - sunken.top + raised.top + offset.y}) == black;
+                ink += inSunken;
+                differing += inSunken != inRaised;
+            }
+        EXPECT_GT(ink, 0) << "class " << resolution;
+        EXPECT_EQ(differing, 0) << "class " << resolution;
+    }
+}
+
+// A letter in the first cell of a raised face, such as the L of the delete button beside a table's frame, or an O,
+// keeps clear of the edge lines, which would take its pixels, and its hot letter lands on its own ink.
+TEST_F(FaceLetters, AFirstLetterStaysClearOfTheEdgeLines) {
+    for (const std::string& label : {toDos("Lösch. "), toDos("Ogpqy "), toDos("CÄÖÜ ")})
+        for (const int resolution : {0, 1, 2, 3, 4}) {
+            FacePair pair(typeface, resolution, {"raised", black, drawRaised}, label);
+            int seen = 0;
+            for (int y = pair.box.top; y <= pair.box.bottom; ++y)
+                for (int x = pair.box.left; x <= pair.box.right; ++x)
+                    seen += pair.at(x, y) == black && pair.under(x, y) != black;
+            const window::Size cell{pair.screen.geometry().cellWidth(), pair.screen.geometry().cellHeight()};
+            std::u32string letters = decodeUtf8(fromDos(label));
+            std::erase(letters, U' ');
+            EXPECT_EQ(seen, typeface->inkOf(letters, cell)) << fromDos(label) << ", class " << resolution;
+        }
+
     const std::string label = toDos("Lösch.");
     for (const int resolution : {0, 1, 2, 3, 4}) {
         FacePair pair(typeface, resolution, {"raised", black, drawRaised}, label);
-        int covered = 0;
-        for (int y = pair.box.top; y <= pair.box.bottom; ++y)
-            covered += pair.at(pair.box.left + 1, y) != pair.under(pair.box.left + 1, y);
-        EXPECT_EQ(covered, 0) << "class " << resolution;
-
         const Cell hotCell{FacePair::written.row, FacePair::written.column + 2};
         Lmkns1(pair.screen, hotCell, label.substr(2, 1), false);
         const window::Rect hot = pair.screen.geometry().Lmxypi(hotCell, 1);
@@ -133,6 +176,22 @@ TEST_F(FaceLetters, AFirstLetterLeavesTheLeftEdgeLineWhole) {
             for (int x = hot.left; x <= hot.right; ++x)
                 leftBlack += pair.at(x, y) == black;
         EXPECT_EQ(leftBlack, 0) << "class " << resolution;
+    }
+}
+
+// The bevel is drawn over the text, so that a letter that reaches an edge line, such as a W, which has ink in the
+// first column of its cell, leaves the line whole. At 640 x 350 the text comes last instead.
+TEST_F(FaceLetters, TheBevelComesAfterTheTextAboveTheSmallestClass) {
+    const std::string label = "WWW";
+    for (const int resolution : {0, 1, 2, 3, 4}) {
+        FacePair pair(typeface, resolution, {"raised", black, drawRaised}, label);
+        int lineCovered = 0;
+        for (int y = pair.box.top + 2; y <= pair.box.bottom - 3; ++y)
+            lineCovered += pair.at(pair.box.left + 1, y) != pair.under(pair.box.left + 1, y);
+        if (resolution == 0)
+            EXPECT_GT(lineCovered, 0);
+        else
+            EXPECT_EQ(lineCovered, 0) << "class " << resolution;
     }
 }
 

@@ -93,14 +93,15 @@ NumberColumn shareColumn(std::vector<LoadCase>& loads, int left) {
 }
 
 /// A load case started on the empty row takes that row's place: the next empty row appears when the last load case
-/// is completed with Enter on its last field, or when a deleted case makes room in a full table.
+/// is completed with Enter on its last field, when a deleted case makes room in a full table, or when the only case
+/// is deleted, so that the table never lacks a row to type into.
 void awaitCompletion(Table& table, const std::vector<LoadCase>& loads, bool& completing) {
     table.insert = [&completing, &loads, insert = table.insert](int row) {
         completing = completing || row == std::ssize(loads);
         insert(row);
     };
     table.remove = [&completing, &loads, remove = table.remove](int row) {
-        completing = completing && loads.size() < StressInput::maxLoadCases;
+        completing = completing && loads.size() > 1 && loads.size() < StressInput::maxLoadCases;
         remove(row);
     };
     auto& last = std::get<NumberColumn>(table.columns.back());

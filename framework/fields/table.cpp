@@ -22,7 +22,10 @@ public:
 private:
     int rowCount() const { return table_.rowCount ? table_.rowCount() : table_.maxRows; }
     /// The rows and the empty row.
-    int lineCount() const { return rowCount() + (table_.insert && rowCount() < table_.maxRows ? 1 : 0); }
+    int lineCount() const { return rowCount() + (hasEmptyRow() ? 1 : 0); }
+    bool hasEmptyRow() const {
+        return table_.insert && rowCount() < table_.maxRows && (!table_.emptyRowShown || table_.emptyRowShown());
+    }
     int hiddenLines() const { return std::max(lineCount() - layout_.visibleRows, 0); }
     int columnCount() const { return static_cast<int>(table_.columns.size()); }
     int indexOf(int row, int column) const { return firstRowItem_ + row * columnCount() + column; }

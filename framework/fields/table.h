@@ -86,6 +86,8 @@ struct Table {
     /// Puts a cleared row before `row`, or behind the last. Left out: the rows are fixed, and no empty row follows.
     std::function<void(int row)> insert{};
     std::function<void(int row)> remove{};
+    /// Whether the empty row stands below the rows while there is room. Left out: it always does.
+    std::function<bool()> emptyRowShown{};
     RowButtons buttons{};
     /// Runs after the delete or insert button has changed the rows: to redraw a picture.
     std::function<void()> rowsChanged{};

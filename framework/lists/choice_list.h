@@ -46,8 +46,9 @@ struct ChoiceList {
     int visibleCount = maxVisibleEntries;
     int firstVisible = 0; ///< index of the first entry shown; the list scrolls on if that hides the field's value
     ListMode mode = ListMode::Proposals;
-    bool mustMatch = false; ///< the field takes nothing but an enabled entry
-    bool inMask = false;    ///< drawn with the mask, and left on the screen
+    bool mustMatch = false;   ///< the field takes nothing but an enabled entry
+    bool inMask = false;      ///< drawn with the mask, and left on the screen
+    bool arrowsLeave = false; ///< Up and Down end the field instead of moving through the entries
     /// `ListMode::Marks`: told of every change of a mark, with the entry's index.
     std::function<void(int entry, bool marked)> onMark{};
 

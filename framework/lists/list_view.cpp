@@ -107,7 +107,7 @@ void ListView::Lmpulb(Cell cell) {
 }
 
 bool ListView::Lmchkt(int direction) {
-    if (list_.mode == ListMode::CellsOnly)
+    if (list_.mode == ListMode::CellsOnly || list_.arrowsLeave)
         return false;
     auto entry = nextEnabled(current_.value_or(direction > 0 ? first_ - 1 : first_), direction);
     if (!entry && !list_.inMask)

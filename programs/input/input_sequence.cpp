@@ -30,6 +30,7 @@ FieldResult<float> SXVMS0(Program& program, int preset, bool storeFailed) {
                       .help = chooserHelp,
                       .list = rdpull(console.mask(), 1)};
     field.cell = field.list.origin;
+    field.list.arrowsLeave = true; // Down takes the number preset, Up asks again
     if (storeFailed)
         rdmsk(console, solidMaskFile, notStoredMask);
     if (const Position& position = program.position(); position.isTemporary())

@@ -38,7 +38,7 @@ constexpr std::uint32_t notForRings = 0b1101;
 /// A ring is the duct of a tendon, whatever was typed or stored.
 void keepRingATendon(SolidPart& part) {
     if (part.shape == SolidShape::Ring)
-        part.material = Material::Tendon;
+        part.setMaterial(Material::Tendon);
 }
 
 class SolidMask {
@@ -125,10 +125,11 @@ void SolidMask::addColumns() {
     table_.add(placeColumn(10, &StoredPoint::y));
     table_.add(placeColumn(19, &StoredPoint::z));
     table_.add(TextColumn{.field = {.cell = {0, 28}, .length = 4, .help = materialHelp},
-                          .value = [this](int row) { return std::string(materialCode(part(row).material)); },
+                          .value = [this](int row) { return std::string(part(row).materialText()); },
                           .commit =
                               [this](int row, const std::string& code) {
-                                  part(row).material = materialOf(code).value_or(part(row).material);
+                                  if (const auto material = materialOf(code))
+                                      part(row).setMaterial(*material);
                                   keepRingATendon(part(row));
                                   drawPicture();
                                   return Next::forward();

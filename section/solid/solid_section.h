@@ -45,12 +45,23 @@ struct SolidPart {
     /// the upper left corner of the bounding box of every other shape.
     StoredPoint insertion{};
     Material material = Material::Concrete;
+    /// A code that names no material, as the record holds it. The part counts as concrete, as the computation takes
+    /// such a code, but the code is written back as it was, and lists name no material for it.
+    std::optional<FixedText<4>> unknownMaterial{};
     /// The free polygon's points, at most `maxPolygonPoints`. The record pads them with zeros.
     std::vector<StoredPoint> points{};
     /// The record's spare word: kept, never used.
     std::int32_t spare = 0;
     /// D1 to D14, D1 at index 0.
     std::array<float, compute::shapeDimensionCount> dimensions{};
+
+    /// The four characters of the material, or of the unknown code.
+    std::string_view materialText() const { return unknownMaterial ? unknownMaterial->view() : materialCode(material); }
+    /// Chooses a material, in place of an unknown code too.
+    void setMaterial(Material chosen) {
+        material = chosen;
+        unknownMaterial.reset();
+    }
 
     /// The dimension with this number, 1 to 14.
     float& dimension(int number) { return dimensions.at(static_cast<std::size_t>(number - 1)); }

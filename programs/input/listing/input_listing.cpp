@@ -65,6 +65,13 @@ std::string shapeName(const CurrentMask& mask, SolidShape shape) {
     return columns(mask.msktxt(9 + code / namesPerLine), first, first + pitch - 2);
 }
 
+/// A code that names no material gets a blank name.
+std::string materialName(const CurrentMask& mask, const SolidPart& part) {
+    constexpr int width = 18;
+    return part.unknownMaterial ? std::string(width, ' ')
+                                : columns(mask.msktxt(12 + static_cast<int>(part.material)), 1, width);
+}
+
 void listParts(PrintStream& stream, const SolidSection& section, LengthUnit unit) {
     const CurrentMask mask = loadMask(listMaskFile, partsMask);
     stream.emptyLine();
@@ -75,7 +82,7 @@ void listParts(PrintStream& stream, const SolidSection& section, LengthUnit unit
     for (const SolidPart& part : section.parts)
         stream.Wprint(formatted(mask.msktxt(5 + static_cast<int>(unit)), ++number, shapeName(mask, part.shape),
                                 shownLength(part.insertion.y, unit), shownLength(part.insertion.z, unit),
-                                columns(mask.msktxt(12 + static_cast<int>(part.material)), 1, 18)));
+                                materialName(mask, part)));
     stream.Zeilzn(PrintCommand::EndTable);
     Dic_i(stream, section, unit);
 }

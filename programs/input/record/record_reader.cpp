@@ -157,8 +157,11 @@ SolidPart readPart(ByteReader in) {
     SolidPart part;
     part.shape = static_cast<SolidShape>(inRange(in.i32(), 0, lastShapeCode, "Der Typ eines Teilquerschnitts"));
     part.insertion = {number(in), number(in)};
-    // An unknown code is computed as concrete, so masks and lists show it as that.
-    part.material = materialOf(in.raw(4)).value_or(Material::Concrete);
+    const std::string_view code = in.raw(4);
+    if (const auto material = materialOf(code))
+        part.material = *material;
+    else
+        part.unknownMaterial = code;
     part.points.resize(countUpTo(in.i32(), maxPolygonPoints, "Polygonpunkte"));
     part.spare = in.i32();
     for (const auto coordinate : {&StoredPoint::y, &StoredPoint::z}) {

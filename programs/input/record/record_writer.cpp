@@ -67,7 +67,7 @@ void addSlots(Records& records, const ThinSection& thin) {
 std::string partRecord(const SolidPart& part) {
     ByteWriter out;
     out.i32(static_cast<std::int32_t>(part.shape)).f32(part.insertion.y).f32(part.insertion.z);
-    out.raw(materialCode(part.material)).i32(countOf(part.points)).i32(part.spare);
+    out.raw(part.materialText()).i32(countOf(part.points)).i32(part.spare);
     for (const auto coordinate : {&StoredPoint::y, &StoredPoint::z})
         for (std::size_t index = 0; index < maxPolygonPoints; ++index)
             out.f32(entryOrCleared(part.points, index).*coordinate);

@@ -47,15 +47,6 @@ Outline elementOutline(const SectionInput& input, int element) {
                                    : input.thin.elements()[element - 1].outline();
 }
 
-bool isBesideCorner(const SectionInput& input, int element, std::size_t index) {
-    if (!input.options.isSolid())
-        return false;
-    const SolidShape shape = input.solid.parts[element - 1].shape;
-    const bool isRound =
-        shape == SolidShape::Circle || shape == SolidShape::Ring || shape == SolidShape::RegularPolygon;
-    return !isRound && index % 3 != 0; // each half edge is its start, and the points at 1 % and 99 %
-}
-
 bool liesOnElement(const SectionInput& input, int element, Point point) {
     if (element < 1 || element > input.elementCount())
         return false;

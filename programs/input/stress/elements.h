@@ -15,10 +15,6 @@ Box sectionExtents(const SectionInput& input);
 /// The outline of an element, of a ring the outer circle. Empty when there is no such element.
 Outline elementOutline(const SectionInput& input, int element);
 
-/// Whether point `index` of an element's outline is one of those that a solid part has a hundredth of the way beside
-/// its corners and the middles of its edges.
-bool isBesideCorner(const SectionInput& input, int element, std::size_t index);
-
 /// Whether `point` lies inside the element or on its outline.
 bool liesOnElement(const SectionInput& input, int element, Point point);
 

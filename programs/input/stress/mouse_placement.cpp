@@ -13,8 +13,6 @@ namespace {
 constexpr Point candidateReach{9, 6};
 /// And an element: a thin web is drawn as a line or two, and may hold no pixel at all.
 constexpr double elementReach = 2;
-/// In plot units. Markers that are closer to each other look like one, and the first in the list stands for it.
-constexpr double sameMarker = 0.5;
 
 bool isPressed(const Button& button, const Jump& click) {
     return Lmtein(click, button.cell, button.label, 0);
@@ -47,13 +45,9 @@ private:
     struct Candidate {
         Entry entry;
         bool selected = false;
-        bool covered = false; ///< by the marker of a corner, which a click then means
 
         Point at() const { return entry.at.point(); }
     };
-
-    /// The normal stress is largest in the corner itself. A cut is better off beside it, where its width is clear.
-    static constexpr bool wantsCorners = std::is_same_v<Entry, StressPoint>;
 
     static bool isPlaced(const Entry& entry) { return hasPlace(entry); }
     bool isFull() const { return std::ranges::count_if(candidates_, &Candidate::selected) >= limit_; }
@@ -74,21 +68,15 @@ private:
         }
     }
 
-    /// The nearest one within reach.
+    /// The first one in the list within reach. Beside a corner of a solid part that is the point a hundredth of the
+    /// way along the edge that ends there, which comes before the corner.
     Candidate* candidateAt(Point point) {
-        const Point pixel = picture_.pixelSize();
-        const auto gap = [&](const Candidate& candidate) {
+        const Point reach{candidateReach.y * picture_.pixelSize().y, candidateReach.z * picture_.pixelSize().z};
+        const auto found = std::ranges::find_if(candidates_, [&](const Candidate& candidate) {
             const Point miss = candidate.at() - point;
-            const bool inReach =
-                std::abs(miss.y) <= candidateReach.y * pixel.y && std::abs(miss.z) <= candidateReach.z * pixel.z;
-            const bool clickable = candidate.selected || !candidate.covered;
-            return inReach && clickable ? length(miss) : std::numeric_limits<double>::infinity();
-        };
-        const auto nearest = std::ranges::min_element(candidates_, {}, gap);
-        if (nearest == candidates_.end() || std::isinf(gap(*nearest)))
-            return nullptr;
-        const double asNear = gap(*nearest) + sameMarker / console_.plotter().scale().x;
-        return &*std::ranges::find_if(candidates_, [&](const Candidate& other) { return gap(other) <= asNear; });
+            return std::abs(miss.y) <= reach.y && std::abs(miss.z) <= reach.z;
+        });
+        return found == candidates_.end() ? nullptr : &*found;
     }
 
     void selectAll(const Button& button) {
@@ -110,15 +98,12 @@ private:
         for (const Entry& entry : entries_)
             if (hasPlace(entry))
                 candidates_.push_back({entry, true});
-        const Outline outline = elementOutline(picture_.input, element);
-        for (std::size_t index = 0; index < outline.size(); ++index) {
-            const Point point = outline[index];
+        for (const Point point : elementOutline(picture_.input, element)) {
             const StoredPoint at{static_cast<float>(point.y), static_cast<float>(point.z)};
             if (!liesOnElement(picture_.input, element, at.point()))
                 continue;
             if (std::ranges::none_of(candidates_, [&](const Candidate& other) { return coincide(other.at(), point); }))
-                candidates_.push_back({.entry = {.element = element, .at = at},
-                                       .covered = wantsCorners && isBesideCorner(picture_.input, element, index)});
+                candidates_.push_back({.entry = {.element = element, .at = at}});
         }
     }
 

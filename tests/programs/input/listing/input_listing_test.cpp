@@ -61,8 +61,10 @@ TEST_F(InputListing, ASolidSectionWithAndWithoutStresses) {
 
     input.options.set(Option::Stresses, false);
     input.options.set(Option::InputPicture, false);
+    input.solid.parts.front().unknownMaterial = "B35 "; // names no material
     const auto lines = listed(input);
-    EXPECT_THAT(lines, IsSupersetOf({" Baustoff          E-Modul", " Spannstahl         205000"}));
+    EXPECT_THAT(lines, IsSupersetOf({" Baustoff          E-Modul", " Spannstahl         205000",
+                                     "  1  T oben               0.00       0.00"}));
     EXPECT_THAT(lines, Not(Contains("Lastfälle")));
     EXPECT_FALSE(os::exists(office.positionFile(2, 101)));
 }

@@ -27,6 +27,17 @@ TEST_F(Sequence, ANewPositionWithAllDefaultsIsStoredAndStaysTheSame) {
     EXPECT_THAT(office.messages(), IsEmpty());
 }
 
+TEST_F(Sequence, DownInTheChooserTakesItsPresetEntry) {
+    SectionInput input = sampleInput("PLATTENBALKEN");
+    add("P1", input);
+    change("P1").keys("{Down}").expect("Art des Querschnitts").keys("{Esc}").answer("Nein");
+    change("P1").keys("3{Alt+i}{PgDn}").expect("Position ändern").keys("{Down}");
+    play();
+    input.options[Option::PictureChoice] = 2; // without the input picture
+    input.options.set(Option::InputPicture, false);
+    EXPECT_EQ(stored().options.words, input.options.words);
+}
+
 TEST_F(Sequence, TheStressMasksComeOnlyWithTheSwitch) {
     add("P1", sampleInput("BLECH"));
     change("P1").keys("3{PgUp}").expect("Schnitte").keys("{PgUp}").expect("Spannungspunkte");

@@ -113,9 +113,15 @@ TEST(InputRecord, DerivesTheLengthDisplayAndUpdatesOldVersions) {
     }
 }
 
-TEST(InputRecord, TakesAnUnknownMaterialAsConcrete) {
-    const std::string bytes = patched(sampleInput("PLATTENBALKEN"), {{firstSlot + 7 + 1, 12, "B35 "}});
-    EXPECT_EQ(parseInputRecord(bytes).solid.parts.at(1).material, Material::Concrete);
+TEST(InputRecord, KeepsAnUnknownMaterialCodeAsStoredAndComputesItAsConcrete) {
+    for (const std::string& code :
+         {std::string("B35 "), std::string("bet "), std::string("BET\0", 4), std::string(4, '\0')}) {
+        SCOPED_TRACE(code);
+        const std::string bytes = patched(sampleInput("PLATTENBALKEN"), {{firstSlot + 7 + 1, 12, code}});
+        const SectionInput read = parseInputRecord(bytes);
+        EXPECT_EQ(read.solid.parts.at(1).material, Material::Concrete);
+        EXPECT_EQ(writeInputRecord(read), bytes);
+    }
 }
 
 TEST(InputRecord, RefusesWhatCannotBeUsed) {

@@ -42,19 +42,18 @@ TEST_F(Mouse, ARectangleOffersTwentyFourPointsOfWhichTheTableTakesTwenty) {
         EXPECT_THAT(stress.points[index], IsAt(1, offered[index].y, offered[index].z));
 }
 
-TEST_F(Mouse, AStressPointLiesInTheCornerAndACutBesideIt) {
+TEST_F(Mouse, AClickTakesTheFirstPointWithinReachInTheOrderOfTheList) {
+    // The rectangle's outline runs (0, 0), (0.2, 0), (0.4, 0), (0.4, 0.3), (0.4, 0.6), ... with points at 1 % and 99 %
+    // of each half edge between them. The kept point lies 5 mm, two pixels, below the middle of the upper edge.
+    stress.points = {{1, {0.2F, 0.005F}}};
     user.click(mouseButton);
     clickOn({0.2, 0.3});
-    clickOn({0.4, 0.597});
-    clickOn({0.198, 0}).click(mouseButton).keys("{Esc}");
+    clickOn({0.2, 0}); // deselects the kept point, which comes first
+    for (const Point corner : {Point{0, 0}, Point{0.4, 0}, Point{0.4, 0.6}, Point{0, 0.6}})
+        clickOn(corner);
+    user.click(mouseButton).keys("{Esc}");
     run(Qs_m4);
-    EXPECT_THAT(stress.points, testing::UnorderedElementsAre(IsAt(1, 0.4, 0.6), IsAt(1, 0.2, 0)));
-
-    user.click("Mit Maus");
-    clickOn({0.2, 0.3});
-    clickOn({0.4, 0.597}).click("Mit Maus").keys("{Esc}");
-    run(Qs_m5);
-    EXPECT_THAT(stress.cutLines, ElementsAre(IsAt(1, 0.4, 0.597)));
+    EXPECT_THAT(stress.points, ElementsAre(IsAt(1, 0, 0), IsAt(1, 0.398, 0), IsAt(1, 0.4, 0.597), IsAt(1, 0.002, 0.6)));
 }
 
 TEST_F(Mouse, KeepsTheOrderOfTheListAndCommitsOnAnotherElement) {

@@ -66,6 +66,20 @@ TEST_F(LoadCaseMask, ASolidSectionHasFiveForcesInTheChosenUnit) {
     EXPECT_THAT(stress.loadCases, ElementsAre(LoadCase{.normalForce = 1.5F, .shearZ = 0.25F}));
 }
 
+TEST_F(LoadCaseMask, TheNextEmptyRowAppearsWhenANewCaseIsCompletedWithEnter) {
+    stress.loadCases = {{.normalForce = 3}};
+    user.then(textAt(9, 4, " 2")).click(9, 7).keys("1{Enter}").then(textAt(10, 4, "  ")).keys("{Enter*3}{Down}");
+    user.then(cursorAt(statusRow, 76)).keys("{Up}").then(cursorAt(9, 47)).keys("5{Enter}");
+    user.then(cursorAt(10, 7)).then(textAt(10, 4, " 3")).keys("{Esc}");
+    EXPECT_EQ(run(Qs_m3), FieldExit::Escape);
+    EXPECT_THAT(stress.loadCases, ElementsAre(LoadCase{.normalForce = 3}, LoadCase{.normalForce = 1, .shearZ = 5}));
+
+    stress.loadCases.clear(); // deleting the only case leaves its row empty, to be typed into again
+    user.keys("1{Enter}").then(textAt(9, 4, "  ")).keys("{Alt+s}").then(cursorAt(8, 7)).keys("2{Enter*4}{Esc}");
+    run(Qs_m3);
+    EXPECT_THAT(stress.loadCases, ElementsAre(LoadCase{.normalForce = 2}));
+}
+
 TEST_F(LoadCaseMask, ACaseWithoutLoadIsRefusedAtItsEndAndOnLeaving) {
     stress.loadCases = {{.shearZ = 7}};
     user.keys("{Down*4}0{Enter}");

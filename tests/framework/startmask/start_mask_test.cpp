@@ -106,6 +106,27 @@ TEST_F(StartMask, AChangeHoldsTheLockUntilItEndsInAnyWay) {
     EXPECT_THAT(office.messages(), IsEmpty());
 }
 
+TEST_F(StartMask, ATypedDescriptionLineIsKeptHoweverItIsLeftButWithEsc) {
+    office.addPosition("P1", "old", {{"Halle"}});
+    const auto lineThree = [&] { return office.project().description(1).lines[2].trimmed(); };
+    // PgDn twice is the mask's own hint; the others move first, and a click goes to the first line.
+    const std::array<std::string, 5> endings{"", "{Up}", "{Down}", "{PgUp}", "click"};
+    for (const std::string& ending : endings) {
+        const std::string typed = "ZEILE " + std::to_string(&ending - endings.data() + 1);
+        user.keys("2P1{Enter}{PgDn}{PgDn}{Down}{Down}").type(typed);
+        if (ending == "click")
+            user.click("Halle");
+        else
+            user.keys(ending);
+        user.keys("{PgDn}").then([&, typed] { EXPECT_TRUE(user.shows(typed)); }).keys("{PgDn}{Enter}");
+        user.expect("Neue Position").then([&, typed] { EXPECT_EQ(lineThree(), typed); });
+    }
+    user.keys("2P1{Enter}{PgDn}{PgDn}{Down}{Down}VERWORFEN{Esc}").expect("Neue Position").keys("{Esc}");
+    run();
+    EXPECT_EQ(lineThree(), "ZEILE 5");
+    EXPECT_EQ(office.project().description(1).lines[0], "Halle");
+}
+
 TEST_F(StartMask, AnotherUsersPositionOpensButIsNotStored) {
     office.addPosition("P1", "old");
     office.lockAs(1, "meiers");

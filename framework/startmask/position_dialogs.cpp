@@ -56,7 +56,7 @@ bool reserve(Program& program, NewName& target, int message) {
 /// Edits the description in `arb0`. Going back or leaving gives the position up.
 FieldExit describe(Program& program) {
     const std::string workFile = program.project().workFile(fileKind::description);
-    Description description = Dat0_readFile(workFile);
+    Description description = Dat0_readWork(workFile);
     const FieldExit exit = Dat0_edit(program, description);
     if (isAccepted(exit))
         os::writeFile(workFile, description.write());

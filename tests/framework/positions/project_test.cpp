@@ -64,6 +64,14 @@ TEST_F(Storing, WritesTheRecord) {
     EXPECT_EQ(os::readFile(anna.positionFile(1, 0)).size(), 25U * 68);
 }
 
+TEST_F(Storing, KeepsANulOfTheWorkDescriptionWhichOnlyThePositionsFileReadsAsABlank) {
+    Position position = anna.draft("P1");
+    os::writeFile(anna.workFile(fileKind::description), std::string("a\0b\r\n", 5));
+    anna.storeInput(position, "input");
+    EXPECT_EQ(os::readFile(anna.positionFile(1, fileKind::description)).substr(0, 4), std::string("a\0b ", 4));
+    EXPECT_EQ(anna.description(1).lines[0], "a b");
+}
+
 TEST_F(Storing, DeletesOnlyThisPositionsOutdatedFiles) {
     office.addPosition("P1", "old");
     for (const int kind : {2, 3, 4, 8, 15, 20, 21, 100, 999})

@@ -210,7 +210,9 @@ FieldResult<std::string> Alfein(Console& console, const TextField& field) {
         }
         line.text = *text;
         drawLine(console, line, enteredInk);
-        return {result.exit, *text, result.jump};
+        const bool leaves = result.exit != FieldExit::Enter && result.exit != FieldExit::Escape;
+        return {result.exit, *text, result.jump,
+                leaves ? std::optional(padded(result.text, field.length)) : std::nullopt};
     }
 }
 

@@ -51,6 +51,9 @@ struct FieldResult {
     Value value{}; ///< new only with `FieldExit::Enter`; a text has the field's length
     /// The click or hot key that ended the field. The exit is then `Down`, or `PageDown` for the page button.
     std::optional<Jump> jump{};
+    /// A text field left otherwise than with Enter or Esc (a move, a click): the text as it stood, of the field's
+    /// length and unchecked.
+    std::optional<std::string> typed{};
 };
 
 /// The cells that a field covers.

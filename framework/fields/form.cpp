@@ -189,6 +189,12 @@ Next FormRunner::edit(Item item, const Next& arrival) {
             display();
         return next;
     }
+    if constexpr (std::is_same_v<Item, TextItem>) {
+        if (item.keepsTyped && result.typed && item.commit) {
+            item.commit(*result.typed);
+            display();
+        }
+    }
     if (!std::holds_alternative<std::monostate>(arrival.offer))
         display();
     if (result.jump)

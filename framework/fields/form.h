@@ -68,6 +68,9 @@ struct TextItem {
     std::function<bool()> editable{};
     std::function<void()> entered{};
     Routes routes{};
+    /// Every way out of the field but Esc `commit`s what was typed, as Enter does: for free text, which a move or a
+    /// click must not lose.
+    bool keepsTyped = false;
 };
 
 /// A button. The cursor never rests on it; it is drawn pressed while `press` runs.

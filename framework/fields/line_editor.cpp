@@ -262,7 +262,7 @@ Decision LineEditor::jump(Jump target, FieldExit exit) {
     MaskState& state = console_.maskState();
     state.mode = MaskMode::Jump;
     state.eventCell = target.cell;
-    return LineResult{.exit = exit, .jump = target};
+    return LineResult{.exit = exit, .text = line_.text(), .jump = target};
 }
 
 Decision LineEditor::change(EditLine::Change change) {

@@ -8,6 +8,7 @@
 #include "framework/screen/drawing.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace vx {
 namespace {
@@ -115,6 +116,8 @@ template <class Item, class Column>
 Item TableRunner::fieldItem(const Column& column, int row, int index) {
     const bool exists = row < rowCount();
     Item item{.field = column.field, .routes = column.routes};
+    if constexpr (std::is_same_v<Item, TextItem>)
+        item.keepsTyped = column.keepsTyped;
     item.field.cell.row = screenRow(row);
     item.shown = [=, this, &column] { return exists ? !column.shown || column.shown(row) : index == indexOf(row, 0); };
     item.editable = [=, &column] { return !exists || !column.editable || column.editable(row); };

@@ -50,6 +50,7 @@ struct TextColumn {
     std::function<bool(int row)> editable{};
     std::function<void(int row)> entered{};
     Routes routes{};
+    bool keepsTyped = false; ///< see `TextItem`
 };
 
 /// A button in every row. A click makes its row the current one; the hot letter presses that of the current row.

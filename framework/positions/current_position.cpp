@@ -44,14 +44,14 @@ StoreResult store(Program& program, StoreKind kind) {
     StoreOutcome outcome{};
     try {
         outcome = program.project().store(position, request);
-    } catch (const StoreLeftChanges& error) {
-        showError(std::string(notStored) + error.what());
-        return StoreResult::Failed;
     } catch (const os::FileError& error) {
+        // The error names what was left changed; otherwise everything is as before the store.
+        const bool leftChanges = dynamic_cast<const StoreLeftChanges*>(&error) != nullptr ||
+                                 dynamic_cast<const RecordLeftChanged*>(&error) != nullptr;
         const char* unchanged = program.project().holds(position)
-                                    ? "Im Projekt ist nichts verändert, und die Position bleibt für Sie gesperrt."
-                                    : "Im Projekt ist nichts verändert.";
-        showError(std::string(notStored) + error.what() + '\n' + unchanged);
+                                    ? "\nIm Projekt ist nichts verändert, und die Position bleibt für Sie gesperrt."
+                                    : "\nIm Projekt ist nichts verändert.";
+        showError(std::string(notStored) + error.what() + (leftChanges ? "" : unchanged));
         return StoreResult::Failed;
     }
     if (outcome == StoreOutcome::HeldByOther) {

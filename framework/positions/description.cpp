@@ -31,12 +31,13 @@ std::vector<std::string> descriptionLines(std::string_view bytes) {
 
 } // namespace
 
-Description Description::parse(std::string_view bytes) {
+Description Description::parse(std::string_view bytes, Nul nul) {
     std::vector<std::string> text = descriptionLines(bytes);
     text.resize(lineCount);
     Description description;
     for (int index = 0; index < lineCount; ++index) {
-        std::ranges::replace(text[index], '\0', ' ');
+        if (nul == Nul::Blank)
+            std::ranges::replace(text[index], '\0', ' ');
         description.lines[index] = text[index];
     }
     return description;
@@ -51,6 +52,10 @@ std::string Description::write() const {
 
 Description Dat0_readFile(std::string_view path) {
     return Description::parse(os::readFileIfExists(path).value_or(""));
+}
+
+Description Dat0_readWork(std::string_view path) {
+    return Description::parse(os::readFileIfExists(path).value_or(""), Description::Nul::Kept);
 }
 
 void Potxa(PrintStream& print, std::string_view positionName, std::string_view title, const Description& description) {

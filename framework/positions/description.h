@@ -17,15 +17,20 @@ struct Description {
 
     std::array<Line, lineCount> lines;
 
-    /// Never fails: missing lines are blank, long ones are cut, and a NUL reads as a blank.
-    static Description parse(std::string_view bytes);
+    /// What a NUL inside a line reads as.
+    enum class Nul { Blank, Kept };
+
+    /// Never fails: missing lines are blank and long ones are cut.
+    static Description parse(std::string_view bytes, Nul nul = Nul::Blank);
     std::string write() const;
 
     bool operator==(const Description&) const = default;
 };
 
-/// A missing file reads as blank. Throws `os::FileError`.
+/// A position's file of kind 0; a missing file reads as blank, and a NUL as a blank. Throws `os::FileError`.
 Description Dat0_readFile(std::string_view path);
+/// The work file `arb0` at `path`, as `Dat0_readFile` reads, but a NUL stays.
+Description Dat0_readWork(std::string_view path);
 
 /// Prints the heading that names a position and the program `title`, and the description up to its last text.
 void Potxa(PrintStream& print, std::string_view positionName, std::string_view title, const Description& description);

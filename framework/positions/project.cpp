@@ -212,7 +212,7 @@ StoreOutcome Project::store(Position& position, const StoreRequest& request) {
         stored.number = *number;
         stored.name = unusedName(list.records(), stored.name);
     }
-    const Description text = Dat0_readFile(workFile(fileKind::description));
+    const Description text = Dat0_readWork(workFile(fileKind::description));
     const std::string descriptionFile = positionFile(stored.number, fileKind::description);
     requireWritable(descriptionFile);
 

@@ -87,7 +87,8 @@ public:
 
     /// Makes `arb1` and `arb0` the position's input and description, deletes the files that they outdate, and writes
     /// its record. A position whose number or name was taken meanwhile gets another. When a file cannot be written,
-    /// nothing has changed and the position stays held as before, unless `StoreLeftChanges` is thrown.
+    /// nothing has changed and the position stays held as before, unless `StoreLeftChanges` or `RecordLeftChanged` is
+    /// thrown.
     StoreOutcome store(Position& position, const StoreRequest& request);
     /// Writes the record of a listed position, keeping its lock, creator and dates.
     void Plwr(const Position& position, std::string_view version) const;

@@ -43,7 +43,8 @@ FieldExit Dat0_edit(Program& program, Description& description) {
                              [&](int row, const std::string& text) {
                                  description.lines.at(row) = text;
                                  return Next::forward();
-                             }});
+                             },
+                         .keepsTyped = true});
     return tabelle_run(console, table);
 }
 

@@ -1,6 +1,7 @@
 // The dialogs behind the start mask's choices.
 #include "framework/startmask/position_dialogs.h"
 
+#include "base/code_page.h"
 #include "framework/masks/masks.h"
 #include "framework/screen/frames.h"
 #include "framework/screen/status_line.h"
@@ -55,7 +56,7 @@ bool reserve(Program& program, NewName& target, int message) {
 /// Edits the description in `arb0`. Going back or leaving gives the position up.
 FieldExit describe(Program& program) {
     const std::string workFile = program.project().workFile(fileKind::description);
-    Description description = Dat0_readFile(workFile);
+    Description description = Dat0_readWork(workFile);
     const FieldExit exit = Dat0_edit(program, description);
     if (isAccepted(exit))
         os::writeFile(workFile, description.write());
@@ -72,12 +73,10 @@ bool askNewName(Program& program, NewName& target) {
                  .commit =
                      [&](const std::string& typed) {
                          target.name = trim(typed);
-                         // The list shows the names that are taken; the one chosen is there to be changed.
+                         // The selection lists no position for a name that is still to be made.
                          if (Posz(target.name) > 0) {
-                             const Selection choice = Posss_select(program, target.name, Accept::Any, notFoundText());
-                             if (!choice.name)
-                                 return Next::stay();
-                             target.name = *choice.name;
+                             showError(fromDos(trimRight(notFoundText())));
+                             return Next::stay();
                          }
                          return Next::stayIf(!reserve(program, target, newNameMessage));
                      }});
@@ -138,8 +137,11 @@ private:
         return Next::forward();
     }
 
+    /// A blank name or a pattern goes back to the copy flag without a word; a name that cannot be had is answered.
     Next nameCopy(std::string_view typed) {
         target_.name = trim(typed);
+        if (Posz(target_.name) > 0)
+            return Next::back();
         return reserve(program_, target_, copyNameMessage) ? Next::forward() : Next::back();
     }
 

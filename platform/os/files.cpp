@@ -7,6 +7,7 @@
 #include "platform/os/host_files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <random>
 #include <thread>
 
@@ -23,6 +24,11 @@ using namespace std::chrono_literals;
 using Status = struct stat;
 
 constexpr mode_t everyoneWrites = 0666; // as far as the umask allows
+
+// Set before `main` of every program that writes files, since each links this file: a limit on the size of files
+// then fails the write with EFBIG, which is reported as a full disk is, instead of killing the program in the middle
+// of what it writes.
+[[maybe_unused]] const bool fileSizeLimitFailsTheWrite = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
 
 HostFile resolve(std::string_view path) {
     return {hostPath(path), std::string(path)};

@@ -1,4 +1,5 @@
-// File services on DOS paths. Whatever fails throws `FileError`, unless its comment says otherwise.
+// File services on DOS paths. Whatever fails throws `FileError`, unless its comment says otherwise; so does a write
+// beyond a limit on the size of files, since a program that links these services ignores SIGXFSZ from its start.
 #pragma once
 
 #include "platform/os/descriptor.h"

@@ -4,7 +4,31 @@
 #include "base/code_page.h"
 #include "base/format.h"
 
+#include <algorithm>
+
 namespace vx {
+namespace {
+
+/// Writes `before` back over the bytes at `offset`. Only the bytes that differ from what the file holds now are
+/// written: a write that a full disk or a size limit cut off changed those before the cut, and there is room for them.
+void putBack(os::File& file, std::uint64_t offset, std::string_view before) {
+    std::size_t first = 0;
+    std::size_t end = before.size();
+    try {
+        const std::string now = file.readAt(offset, before.size());
+        first =
+            static_cast<std::size_t>(std::mismatch(before.begin(), before.end(), now.begin()).first - before.begin());
+        end =
+            static_cast<std::size_t>(before.rend() - std::mismatch(before.rbegin(), before.rend(), now.rbegin()).first);
+    } catch (const os::FileError&) {
+        // What the file holds now is unknown: the whole record goes back.
+    }
+    if (first < end)
+        file.writeAt(offset + first, before.substr(first, end - first));
+    file.sync();
+}
+
+} // namespace
 
 std::string currentUserName() {
     const std::string name = toWindows(trim(os::userName()));
@@ -27,6 +51,11 @@ bool isNameTaken(std::span<const PositionRecord> records, std::string_view name)
         records, [&](const PositionRecord& record) { return record.text(PositionRecord::name) == trimRight(name); });
 }
 
+RecordLeftChanged::RecordLeftChanged(std::string_view path, int number, const os::FileError& cause)
+    : FileError(path, "Der Eintrag der Position Nr. " + std::to_string(number) +
+                          " ist nur zum Teil geschrieben, und sein voriger Stand ließ sich nicht wiederherstellen. " +
+                          "Ursache: " + cause.what()) {}
+
 PositionListUpdate::PositionListUpdate(std::string_view directory)
     : directory_(directory), path_(directory_ + std::string(positionListName)), lock_(path_),
       file_(path_, os::File::Mode::Update), records_(parsePositionList(file_.readAt(0, file_.size()))) {}
@@ -40,8 +69,19 @@ const PositionRecord& PositionListUpdate::record(int number) const {
 void PositionListUpdate::write(int number, const PositionRecord& changed) {
     if (changed == record(number))
         return;
-    file_.writeAt(static_cast<std::uint64_t>(number - 1) * PositionRecord::size, changed.write());
-    file_.sync();
+    const auto offset = static_cast<std::uint64_t>(number - 1) * PositionRecord::size;
+    const std::string before = file_.readAt(offset, PositionRecord::size);
+    try {
+        file_.writeAt(offset, changed.write());
+        file_.sync();
+    } catch (const os::FileError& error) {
+        try {
+            putBack(file_, offset, before);
+        } catch (const os::FileError&) {
+            throw RecordLeftChanged(path_, number, error);
+        }
+        throw;
+    }
     records_[number - 1] = changed;
 }
 

@@ -25,8 +25,15 @@ std::vector<PositionRecord> readPositionList(std::string_view directory);
 /// Whether any program's position has that name.
 bool isNameTaken(std::span<const PositionRecord> records, std::string_view name);
 
+/// A record whose write failed midway and whose old bytes could not be put back: the list holds part of each.
+class RecordLeftChanged : public os::FileError {
+public:
+    RecordLeftChanged(std::string_view path, int number, const os::FileError& cause);
+};
+
 /// The list, held for a change: nobody else changes it while this object lives, and only the records that are
-/// written reach the file. Never ask the user anything meanwhile. Failures throw `os::FileError`.
+/// written reach the file. Never ask the user anything meanwhile. Failures throw `os::FileError`; a record is
+/// replaced whole or not at all, unless `RecordLeftChanged` is thrown.
 class PositionListUpdate {
 public:
     explicit PositionListUpdate(std::string_view directory);

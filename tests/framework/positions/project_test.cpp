@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 namespace vx {
 namespace {
 
@@ -62,6 +64,14 @@ TEST_F(Storing, WritesTheRecord) {
     EXPECT_EQ(os::readFile(anna.positionFile(1, 0)).size(), 25U * 68);
 }
 
+TEST_F(Storing, KeepsANulOfTheWorkDescriptionWhichOnlyThePositionsFileReadsAsABlank) {
+    Position position = anna.draft("P1");
+    os::writeFile(anna.workFile(fileKind::description), std::string("a\0b\r\n", 5));
+    anna.storeInput(position, "input");
+    EXPECT_EQ(os::readFile(anna.positionFile(1, fileKind::description)).substr(0, 4), std::string("a\0b ", 4));
+    EXPECT_EQ(anna.description(1).lines[0], "a b");
+}
+
 TEST_F(Storing, DeletesOnlyThisPositionsOutdatedFiles) {
     office.addPosition("P1", "old");
     for (const int kind : {2, 3, 4, 8, 15, 20, 21, 100, 999})
@@ -98,31 +108,57 @@ TEST_F(Storing, AnUnwritableFileChangesNothing) {
 }
 
 TEST_F(Storing, AStoreThatFailsMidwayKeepsThePositionAndChangesNothing) {
-    office.addPosition("P1", "old");
-    const std::string description = os::readFile(anna.positionFile(1, fileKind::description));
-    // The description has 1700 bytes: first it does not fit, then the input that follows it does not.
-    const std::pair<rlim_t, std::string> failures[] = {{1000, "new"}, {2000, std::string(3000, 'x')}};
+    // Position 5's record has bytes 1600 to 1999 of the list, and its description 1700 bytes: first the description
+    // does not fit, then the input that follows it, then the second half of the record, the lock field written.
+    for (const char* name : {"P1", "P2", "P3", "P4"})
+        office.addPosition(name, "");
+    ASSERT_EQ(office.addPosition("P5", "old"), 5);
+    const std::string description = os::readFile(anna.positionFile(5, fileKind::description));
+    const std::pair<rlim_t, std::string> failures[] = {{1000, "new"}, {2000, std::string(3000, 'x')}, {1800, "new"}};
     for (const auto& [limit, input] : failures) {
-        Position mine = anna.Possr("P1").value();
+        Position mine = anna.Possr("P5").value();
         Position theirs = mine;
         ASSERT_TRUE(anna.lock(mine));
+        const std::string record = os::readFile(anna.directory() + "plann").substr(1600, 400);
         {
             const test::FullDisk disk(limit);
             EXPECT_THROW(anna.storeInput(mine, input), os::FileError) << limit;
         }
-        EXPECT_EQ(anna.inputOf("P1"), "old");
-        EXPECT_EQ(os::readFile(anna.positionFile(1, fileKind::description)), description);
-        EXPECT_EQ(holder(1), "anna");
+        EXPECT_EQ(anna.inputOf("P5"), "old");
+        EXPECT_EQ(os::readFile(anna.positionFile(5, fileKind::description)), description);
+        EXPECT_EQ(os::readFile(anna.directory() + "plann").substr(1600, 400), record) << limit;
 
         // A colleague can neither take it meanwhile nor store over it, and the retry stores without a refusal.
         EXPECT_FALSE(bert.lock(theirs));
         EXPECT_EQ(bert.storeInput(theirs, "bert"), StoreOutcome::HeldByOther);
         bert.release();
         EXPECT_EQ(anna.storeInput(mine, input), StoreOutcome::Stored);
-        EXPECT_EQ(anna.inputOf("P1"), input);
-        EXPECT_EQ(holder(1), "");
+        EXPECT_EQ(anna.inputOf("P5"), input);
+        EXPECT_EQ(holder(5), "");
         anna.storeInput(mine, "old");
     }
+}
+
+TEST_F(Storing, ARecordThatCannotBePutBackIsReportedAsLeftChanged) {
+    for (const char* name : {"P1", "P2", "P3", "P4"})
+        office.addPosition(name, "");
+    office.addPosition("P5", "old");
+    Position mine = anna.Possr("P5").value();
+    ASSERT_TRUE(anna.lock(mine));
+    {
+        const test::FullDisk disk(1800);
+        // The cut in the record's middle lowers the limit to the record's start, so that nothing can go back.
+        std::signal(SIGXFSZ, [](int) {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1600;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        EXPECT_THAT([&] { anna.storeInput(mine, "new"); },
+                    testing::ThrowsMessage<os::FileError>(testing::HasSubstr("Nr. 5 ist nur zum Teil geschrieben")));
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
+    EXPECT_EQ(holder(5), "") << "the first half of the record, with its lock field, is written";
 }
 
 TEST_F(Storing, TheLockOutlastsATemporarySaveAndKeepsOthersFromStoring) {

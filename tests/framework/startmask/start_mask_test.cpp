@@ -76,14 +76,14 @@ TEST_F(StartMask, ShowsTheProjectAndFiveChoices) {
 
 TEST_F(StartMask, CreatesAPositionAndOffersItAtTheNextStart) {
     office.addPosition("ALT", "old");
-    // A name with a wildcard shows the names that fit, and the one chosen is there to be changed.
-    user.keys("1ALT{Enter}A*{Enter}").then([&] { EXPECT_EQ(user.text(8, 59, 5), " ALT "); }).keys("{Enter}");
-    user.then([&] { EXPECT_EQ(user.row(6), "   Position:    ALT"); });
+    // A name with a wildcard finds no position still to be made, not even one that fits.
+    user.keys("1ALT{Enter}A*{Enter}").then([&] { EXPECT_FALSE(user.shows(" ALT ")); });
     user.keys("Q?{Enter}Träger{Enter}{Enter}").keys("Achse B{Enter}{PgUp}{PgUp}");
     user.expect("Träger").keys("{Enter}{Enter}Achse C{Enter}").keys(pastDescription).keys("new{Enter}{Esc}");
     EXPECT_THAT(run(), IsEmpty());
-    EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("schon vergeben"), HasSubstr("schon vergeben"),
-                                               HasSubstr("gibt es in diesem Projekt nicht")));
+    EXPECT_THAT(office.messages(),
+                ElementsAre(HasSubstr("schon vergeben"), HasSubstr("gibt es in diesem Projekt nicht"),
+                            HasSubstr("gibt es in diesem Projekt nicht")));
     EXPECT_EQ(input(2), "new");
     EXPECT_EQ(office.project().description(2).lines[0], "Achse C");
     EXPECT_EQ(line("stapcom", 22), "1");
@@ -104,6 +104,27 @@ TEST_F(StartMask, AChangeHoldsTheLockUntilItEndsInAnyWay) {
     run();
     EXPECT_EQ(input(1), "new");
     EXPECT_THAT(office.messages(), IsEmpty());
+}
+
+TEST_F(StartMask, ATypedDescriptionLineIsKeptHoweverItIsLeftButWithEsc) {
+    office.addPosition("P1", "old", {{"Halle"}});
+    const auto lineThree = [&] { return office.project().description(1).lines[2].trimmed(); };
+    // PgDn twice is the mask's own hint; the others move first, and a click goes to the first line.
+    const std::array<std::string, 5> endings{"", "{Up}", "{Down}", "{PgUp}", "click"};
+    for (const std::string& ending : endings) {
+        const std::string typed = "ZEILE " + std::to_string(&ending - endings.data() + 1);
+        user.keys("2P1{Enter}{PgDn}{PgDn}{Down}{Down}").type(typed);
+        if (ending == "click")
+            user.click("Halle");
+        else
+            user.keys(ending);
+        user.keys("{PgDn}").then([&, typed] { EXPECT_TRUE(user.shows(typed)); }).keys("{PgDn}{Enter}");
+        user.expect("Neue Position").then([&, typed] { EXPECT_EQ(lineThree(), typed); });
+    }
+    user.keys("2P1{Enter}{PgDn}{PgDn}{Down}{Down}VERWORFEN{Esc}").expect("Neue Position").keys("{Esc}");
+    run();
+    EXPECT_EQ(lineThree(), "ZEILE 5");
+    EXPECT_EQ(office.project().description(1).lines[0], "Halle");
 }
 
 TEST_F(StartMask, AnotherUsersPositionOpensButIsNotStored) {
@@ -149,7 +170,8 @@ TEST_F(StartMask, ACopyLeavesItsSourceToOthers) {
         source.set(PositionRecord::creator, "schulz");
         list.write(1, source);
     }
-    user.keys("2P1{Enter}J{Enter}").expect("Vorlage").keys("{Enter}{Enter}P2{Enter}{Enter}");
+    // A pattern as the copy's name goes back to the copy flag without a word; the source's own name is answered.
+    user.keys("2P1{Enter}J{Enter}").expect("Vorlage").keys("P*{Enter}{Enter}P1{Enter}{Enter}P2{Enter}{Enter}");
     user.expect("Halle").keys(pastDescription).expect("source");
     // Meanwhile another user changes P1.
     user.then([&] {

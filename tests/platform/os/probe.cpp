@@ -11,7 +11,11 @@ int main(int argc, char** argv) {
     using namespace vx;
     const std::string action = argc > 2 ? argv[1] : "";
     if (action == "record") {
-        os::writeFile("argument", argv[2]);
+        try {
+            os::writeFile("argument", argv[2]);
+        } catch (const os::FileError&) {
+            return 4;
+        }
         return 3;
     }
     if (action == "chain") {

@@ -23,6 +23,16 @@ TEST_F(Processes, ArgumentsPassThroughNoShell) {
     EXPECT_EQ(splitCommandLine(" a  \"\" \"C:\\x y\\\" "), (Command{"a", "", "C:\\x y\\"}));
 }
 
+TEST_F(Processes, ALimitOnTheSizeOfFilesFailsTheWriteAndKillsNoProgram) {
+    {
+        const test::FullDisk disk(4);
+        std::signal(SIGXFSZ, SIG_DFL); // as a shell starts a program
+        EXPECT_EQ(spawnAndWait({"process_probe", "record", "longer than four"}), 4);
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
+    EXPECT_EQ(readFile("argument"), "long");
+}
+
 TEST_F(Processes, OnlyOurProgramsStart) {
     for (const char* name : {"", "sh", "/bin/sh", "../bin/process_probe", ".."})
         EXPECT_THROW(spawnDetached({name}), StartError) << name;

@@ -20,13 +20,16 @@ constexpr int partColumn = 4;
 constexpr int starColumn = 6;
 constexpr int lastPlaceColumn = 22;
 
-/// Nothing for a hole.
+/// Nothing for a hole, nor for a code that names no material, which the computation takes as concrete.
 std::optional<RealWord> limitWord(const SectionInput& input, int part, Strain strain) {
     using enum RealWord;
     const bool compression = strain == Strain::Compression;
     if (!input.options.isSolid())
         return compression ? SteelCompression : SteelTension;
-    switch (input.solid.parts.at(part).material) {
+    const SolidPart& solid = input.solid.parts.at(part);
+    if (solid.unknownMaterial)
+        return std::nullopt;
+    switch (solid.material) {
     case Material::Concrete:
         return compression ? ConcreteCompression : ConcreteTension;
     case Material::Tendon:

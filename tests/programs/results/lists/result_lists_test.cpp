@@ -197,6 +197,12 @@ TEST_F(ResultLists, TheLargestNormalStressAgainstItsLimit) {
     EXPECT_THAT(list({{.normalForce = 150}, {.normalForce = 150, .momentY = 12.5F}}),
                 testing::ContainsRegex("\n2\\* -?15.00 25.00 1.00 1.00 0.00\n1 \\| 2.00\\|< 2.675 0.748\n$"));
     EXPECT_THAT(list({}), EndsWith("[N/mm²]\n\n"));
+
+    // A code that names no material is computed as concrete, but has no limit to be held against.
+    SolidPart unnamed = beam;
+    unnamed.unknownMaterial = "B35 ";
+    EXPECT_THAT(stressList(Sxva_nor_list, loaded(solidInput({unnamed}), {{{.normalForce = -4500}}})),
+                EndsWith(" -30.00 0.00 0.00\n1 | -30.00|\n"));
 }
 
 TEST_F(ResultLists, TensionBeyondItsLimitIsNamedThoughCompressionIsGreater) {

@@ -105,7 +105,10 @@ std::string NumberFormat::refusal(std::string_view text) const {
     const std::string count = places == 1 ? "1 Stelle" : std::to_string(places) + " Stellen";
     if (isInteger())
         return std::string(negative ? "Negative ganze Zahl" : "Ganze Zahl") + " mit höchstens " + count + " erwartet";
-    return std::string(negative ? "Negative Zahl" : "Zahl") + " mit höchstens " + count + " vor dem Komma erwartet";
+    // The status line has room for the shorter form only.
+    if (negative)
+        return "Negative Zahl: höchstens " + count + " vor dem Komma";
+    return "Zahl mit höchstens " + count + " vor dem Komma erwartet";
 }
 
 std::optional<std::string> NumberFormat::paste(std::string text) const {

@@ -70,7 +70,7 @@ TEST(NumberFormat, ARefusalNamesWhatANumberOfThatSignMayHave) {
         const char* text;
         const char* reason;
     } cases[] = {
-        {"F6.2", "-123.4", "Negative Zahl mit höchstens 2 Stellen vor dem Komma erwartet"},
+        {"F6.2", "-123.4", "Negative Zahl: höchstens 2 Stellen vor dem Komma"},
         {"F6.2", "1234.5", "Zahl mit höchstens 3 Stellen vor dem Komma erwartet"},
         {"I5", "-12345", "Negative ganze Zahl mit höchstens 4 Stellen erwartet"},
         {"I5", "123456", "Ganze Zahl mit höchstens 5 Stellen erwartet"},
@@ -235,6 +235,8 @@ TEST_F(Field, ARefusalNamesTheRangeOrTheForm) {
         {"I5", -none, none, "9e9", "Ganze Zahl mit höchstens 5 Stellen erwartet"},
         {"I3", -none, none, "1234", "Ganze Zahl mit höchstens 3 Stellen erwartet"}, // not 124
         {"f8.6", -none, none, "47.43", "Zahl mit höchstens 1 Stelle vor dem Komma erwartet"},
+        // A load case's force: the whole reason stands in the status line.
+        {"f9.2", -none, none, "-123456", "Negative Zahl: höchstens 5 Stellen vor dem Komma"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);

@@ -99,6 +99,16 @@ TEST_F(ThinListing, RowsShowOnlyTheColumnsOfTheirKind) {
 )"));
 }
 
+TEST_F(ThinListing, HeadingShowsTheWholeSixteenCharacterNameOfEveryKind) {
+    section.sectionNameW = "HEB300+2xL100x10";
+    section.sectionNameS = "HEB300+2xL100x10";
+    section.sectionNameG = "HEB300+2xL100x10";
+    for (const ThinKind kind : {ThinKind::Rolled, ThinKind::Plates, ThinKind::Rows}) {
+        section.kind = kind;
+        EXPECT_THAT(listed(1000), HasSubstr("HEB300+2xL100x10")) << "kind " << char(kind);
+    }
+}
+
 TEST_F(ThinListing, PictureShowsTheSectionWithZDownwardAndItsHoles) {
     section.rolledProfile = drilled(sampleProfile(ShapeKind::I), {{1, 0.015F, 0.01F}});
     section.rolledProfile.profile.family.words.sign = -1;

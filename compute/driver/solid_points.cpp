@@ -41,13 +41,40 @@ void addOutlinePoints(PlacedPoints& points, const SolidFigure& figure, double sp
     }
 }
 
-/// A point on an edge counts as inside.
-bool pointInPolygon(const Polygon& corners, Point point) {
-    constexpr double edgeTolerance = 1e-5;
+constexpr double edgeTolerance = 1e-5;
+
+bool onOutline(const Polygon& corners, Point point) {
     for (std::size_t i = 0; i < corners.size(); ++i)
         if (distanceToSegment(corners[i], corners[(i + 1) % corners.size()], point) < edgeTolerance)
             return true;
-    return encloses(corners, point);
+    return false;
+}
+
+/// A point on an edge counts as inside.
+bool pointInPolygon(const Polygon& corners, Point point) {
+    return onOutline(corners, point) || encloses(corners, point);
+}
+
+/// Inside and not on the outline.
+bool holdsWithin(const SolidFigure& figure, Point point) {
+    if (figure.isCircle())
+        return distance(figure.corners.front(), point) < figure.diameter / 2 - edgeTolerance;
+    return !onOutline(figure.corners, point) && encloses(figure.corners, point);
+}
+
+/// A user's point has the material of the part it names, unless the holes around it take all of that away: a point
+/// in a duct, or in the bore of a ring, has none, though the outline of its part holds it. A tendon in its duct keeps
+/// its steel.
+PlacedPoint userPoint(const SolidFigures& figures, const evalPoint& user) {
+    const SolidFigure& named = figureOfPart(figures, user.number);
+    PlacedPoint point = pointOn(named, user.at, PointState::User);
+    double left = named.weight;
+    for (const SolidFigure& figure : figures)
+        if (figure.weight < 0 && &figure != &named && holdsWithin(figure, user.at))
+            left += figure.weight;
+    if (left < tolerance)
+        point.weight = 0;
+    return point;
 }
 
 /// The grid's lines between two limits. The outer ones lie just inside, so that a cut along them meets the part.
@@ -143,7 +170,7 @@ void staticMomentsAtPoints(PlacedPoints& points, const SolidFigures& figures, Po
 PlacedPoints solidStressPoints(const sectionJob& job, const xsectResult& ideal) {
     PlacedPoints points;
     for (const evalPoint& user : job.points)
-        addPoint(points, pointOn(figureOfPart(job.solid, user.number), user.at, PointState::User));
+        addPoint(points, userPoint(job.solid, user));
     for (const cutLine& cut : job.cutLines) {
         if (cut.kind == cutLine::Kind::Cut) {
             PlacedPoint& point =

@@ -198,6 +198,14 @@ TEST_F(Job, PartsKeepTheirNumbersBehindARing) {
     EXPECT_EQ(s.points.back().part, 1);
 }
 
+TEST_F(Job, AUserPointInAHoleGetsNoStressThoughTheConcreteAroundItHoldsIt) {
+    // A duct in a beam: the point in the duct names the beam, whose outline holds it, but there is no concrete.
+    const StressResults s = stressesOf(solidJob(rectangle({}, 0.3, 0.5) + rectangle({0.1, 0.2}, 0.1, 0.1, Hole),
+                                                {{0.1, {"100 0 0 0 0 0 0 0"}, {"1 0.15 0.05", "1 0.15 0.25"}}}));
+    EXPECT_THAT(s.cases[0][0].sigma, about(100 / (0.15 - 0.01)));
+    EXPECT_EQ(s.cases[0][1].sigma, 0);
+}
+
 TEST_F(Job, EachLoadCaseMarksItsOwnExtremes) {
     const StressResults s = stressesOf(
         solidJob(rectangle({}, 0.3, 0.5), {{1, {"10 0 100 10 0 0 0 0", "10 0 0 0 0 0 0 0"}, {}, {"1 1 0 0 0 0"}}}));

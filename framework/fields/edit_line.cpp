@@ -55,6 +55,7 @@ bool EditLine::Lmzelb(Change change) {
         text_.insert(cursor(), 1, ' ');
         text_.pop_back();
         overflow_.clear();
+        keepText();
         return true;
     }
 
@@ -88,6 +89,12 @@ void EditLine::assign(std::string_view text) {
 
 void EditLine::moveTo(int index) {
     cursor_ = index;
+    keepText();
+}
+
+void EditLine::keepText() {
+    if (!numeric_)
+        firstCharacter_ = false;
 }
 
 } // namespace vx

@@ -6,11 +6,13 @@
 
 namespace vx {
 
-/// Typing overwrites. The first character typed clears the old contents, also after cursor keys, Backspace, Del or
-/// Ins; only contents put in whole (a copied field) are edited from the first key on. A number then enters from the
-/// right, as on a calculator, and what a full field cannot show still counts as typed. A text's first character goes
-/// to the cursor and blanks the cells behind its first one, which it overwrites at the start. A cursor behind the last
-/// character stands on it, so that Backspace deletes the character before that one.
+/// Typing overwrites. The first character typed clears the old contents; only contents put in whole (a copied
+/// field) are edited from the first key on. A number is cleared also after cursor keys, Backspace, Del or Ins, and
+/// then enters from the right, as on a calculator; what a full field cannot show still counts as typed. A text's first
+/// character goes to the cursor and blanks the cells behind its first one, which it overwrites at the start; once the
+/// cursor has moved or the text was edited, a text is edited on, since a line cleared by one key after a cursor move
+/// would be lost where a field keeps what was typed however it is left. A cursor behind the last character stands on
+/// it, so that Backspace deletes the character before that one.
 class EditLine {
 public:
     /// `text` has the field's length, at least 1.
@@ -45,6 +47,8 @@ public:
 private:
     int length() const { return static_cast<int>(text_.size()); }
     void moveTo(int index);
+    /// After a cursor key or an edit: a text is edited on from now, a number still typed over.
+    void keepText();
 
     std::string text_;
     bool numeric_;

@@ -263,11 +263,11 @@ TEST_F(Field, TextKeys) {
         const char* text;
         int beeps;
     } cases[] = {{"Tür+{Enter}", "Tür+  ", 0},
-                 {"{Right}X{Enter}", "aX    ", 0}, // the first character typed blanks the cells behind the first
+                 {"{Right}X{Enter}", "aXc   ", 0}, // after a cursor key a text is edited, not cleared
                  {"{Ins}{Right*2}{Del}{Enter}", " ac   ", 0},
                  {"{Backspace}{Right*2}{Backspace}{Enter}", "ac    ", 1},
                  {"1234567{Home}{Ins}{Enter}", "123457", 3},
-                 {"{End}z{Enter}", "a    z", 1},
+                 {"{End}z{Enter}", "abc  z", 1},
                  {"q{Tab}", "xyz   ", 0},
                  {"q{Down}", "abc   ", 0}};
     for (const auto& c : cases) {

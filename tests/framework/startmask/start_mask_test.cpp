@@ -127,6 +127,14 @@ TEST_F(StartMask, ATypedDescriptionLineIsKeptHoweverItIsLeftButWithEsc) {
     EXPECT_EQ(office.project().description(1).lines[0], "Halle");
 }
 
+TEST_F(StartMask, ALineEditedAfterACursorKeyKeepsItsOtherCharacters) {
+    // Typed over from the first key, a line that is kept however it is left would lose all but its first letter.
+    office.addPosition("P1", "old", {{"Halle"}});
+    user.keys("2P1{Enter}{PgDn}{PgDn}{Right*5}n{Down}{PgDn}{PgDn}{Enter}").expect("Neue Position").keys("{Esc}");
+    run();
+    EXPECT_EQ(office.project().description(1).lines[0].trimmed(), "Hallen");
+}
+
 TEST_F(StartMask, AnotherUsersPositionOpensButIsNotStored) {
     office.addPosition("P1", "old");
     office.lockAs(1, "meiers");

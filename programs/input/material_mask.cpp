@@ -54,7 +54,7 @@ class MaterialMask {
 public:
     explicit MaterialMask(const InputState& state)
         : console_(state.console), input_(state.input), options_(state.input.options),
-          texts_(loadMask(solidMaskFile, buttonMask)), entered_{options_.isSolid(), input_.stress} {}
+          texts_(loadMask(solidMaskFile, buttonMask)), enteredKind_(options_.isSolid(), input_.stress) {}
 
     FieldExit run();
 
@@ -74,12 +74,8 @@ private:
     InputOptions& options_;
     CurrentMask texts_;
     Form form_;
-    std::map<RealWord, int> items_; // of the value fields
-    /// The kind and the points and cut lines on its elements, as the mask found them.
-    struct {
-        bool solid;
-        StressInput stress;
-    } entered_;
+    std::map<RealWord, int> items_;       // of the value fields
+    EnteredKindPoints<bool> enteredKind_; ///< whether the section is solid
 };
 
 FieldExit MaterialMask::run() {
@@ -122,17 +118,10 @@ void MaterialMask::addKindButton(int row, int line, int hotPosition, bool solid)
                      .down = [this, solid] { return options_.isSolid() == solid; }});
 }
 
-/// The points and cut lines lie on the elements of the kind that the mask was entered with. They are put away while
-/// the other kind is chosen, so that a record saved meanwhile names no element of the wrong section, and come back
-/// with that kind: only leaving the mask with the other kind loses them.
 void MaterialMask::switchKind() {
-    options_.setSolid(!options_.isSolid());
-    if (options_.isSolid() != entered_.solid) {
-        Qs_m2b_syncPoints(input_.stress, ElementChange::AllReplaced);
-        return;
-    }
-    input_.stress.points = entered_.stress.points;
-    input_.stress.cutLines = entered_.stress.cutLines;
+    const bool solid = options_.isSolid();
+    options_.setSolid(!solid);
+    enteredKind_.switchKind(input_.stress, solid, !solid);
 }
 
 void MaterialMask::addChoice(int row, int line, int hotPosition, Option word, int value) {

@@ -83,8 +83,8 @@ private:
 class ThinMask {
 public:
     explicit ThinMask(const InputState& state)
-        : console_(state.console), input_(state.input), section_(state.input.thin),
-          thinInput_(state.thinInput), entered_{section_.kind, input_.stress} {}
+        : console_(state.console), input_(state.input), section_(state.input.thin), thinInput_(state.thinInput),
+          enteredKind_(section_.kind, input_.stress) {}
 
     FieldExit run();
 
@@ -101,12 +101,7 @@ private:
     SectionInput& input_;
     ThinSection& section_;
     const ThinInput& thinInput_;
-    /// The kind the mask was entered with, and the points and cut lines on its elements: as the mask found them, or
-    /// as they stood when another kind was last chosen.
-    struct {
-        ThinKind kind;
-        StressInput stress;
-    } entered_;
+    EnteredKindPoints<ThinKind> enteredKind_;
 };
 
 FieldExit ThinMask::run() {
@@ -167,21 +162,10 @@ void ThinMask::Qs_m2bze_kindButtons() {
     Lmtief(console_, {footRow, 25}, 18, ' ' + section_.name().trimmed());
 }
 
-/// The points and cut lines lie on the elements of the kind that the mask was entered with. They are put away while
-/// another kind is chosen, so that a record saved meanwhile names no element of the wrong section, and come back with
-/// that kind: only leaving the mask with another kind loses them.
 Next ThinMask::choose(ThinKind kind) {
-    if (kind == section_.kind)
-        return Next::stay();
-    if (section_.kind == entered_.kind)
-        entered_.stress = input_.stress;
+    if (kind != section_.kind)
+        enteredKind_.switchKind(input_.stress, section_.kind, kind);
     section_.kind = kind;
-    if (kind == entered_.kind) {
-        input_.stress.points = entered_.stress.points;
-        input_.stress.cutLines = entered_.stress.cutLines;
-    } else {
-        Qs_m2b_syncPoints(input_.stress, ElementChange::AllReplaced);
-    }
     return Next::stay();
 }
 
@@ -206,10 +190,8 @@ Next ThinMask::edit(RolledStart start) {
 
 /// Says how many points and cut lines the mask leaves behind with the kind it was entered with.
 void ThinMask::tellCleared() {
-    const int points = static_cast<int>(entered_.stress.points.size());
-    const int cutLines = static_cast<int>(entered_.stress.cutLines.size());
-    if (section_.kind != entered_.kind && points + cutLines > 0)
-        help3(console_, clearedByKind, {{19, 29}, points}, {{19, 44}, cutLines});
+    if (const DroppedEntries lost = enteredKind_.lostLeavingWith(section_.kind); lost.total() > 0)
+        help3(console_, clearedByKind, {{19, 29}, lost.points}, {{19, 44}, lost.cutLines});
 }
 
 /// Shows the first complaint.

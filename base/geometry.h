@@ -79,6 +79,23 @@ constexpr double signedArea(std::span<const Point> corners) {
     return twice / 2;
 }
 
+/// The foot of the perpendicular from `point` onto the line through `from` and `to`, which differ.
+constexpr Point footOnLine(Point from, Point to, Point point) {
+    const Point along = to - from;
+    return from + along * (dot(point - from, along) / dot(along, along));
+}
+
+/// The same, but a line that runs less than `snap` along y is taken as vertical, and one that runs less along z as
+/// horizontal; without a run along either, the foot is `from`.
+inline Point snappedFoot(Point from, Point to, Point point, double snap) {
+    const Point along = to - from;
+    const bool vertical = std::abs(along.y) < snap;
+    const bool horizontal = std::abs(along.z) < snap;
+    if (vertical || horizontal)
+        return {vertical ? from.y : point.y, horizontal ? from.z : point.z};
+    return footOnLine(from, to, point);
+}
+
 /// The point of the segment from `from` to `to` that is nearest to `point`.
 constexpr Point nearestOnSegment(Point from, Point to, Point point) {
     const Point along = to - from;

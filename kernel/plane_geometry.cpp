@@ -21,12 +21,7 @@ Point lineIntersection(Point p1, Point p2, Point p3, Point p4) {
 }
 
 Point perpendicularFoot(Point p1, Point p2, Point point) {
-    const Point along = p2 - p1;
-    const bool steep = std::abs(along.y) < tolerance;
-    const bool flat = std::abs(along.z) < tolerance;
-    if (steep || flat)
-        return {steep ? p1.y : point.y, flat ? p1.z : point.z};
-    return p1 + along * (dot(point - p1, along) / dot(along, along));
+    return snappedFoot(p1, p2, point, tolerance);
 }
 
 bool pointOnSegment(Point p1, Point p2, Point point) {

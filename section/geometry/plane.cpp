@@ -18,12 +18,6 @@ Box reachOf(Point from, Point to) {
     return box.grownBy(contactTolerance);
 }
 
-/// The foot of the perpendicular from `point` onto the line through `from` and `to`, which differ.
-Point footOnLine(Point from, Point to, Point point) {
-    const Point run = to - from;
-    return from + run * (dot(point - from, run) / dot(run, run));
-}
-
 /// Where `point` lies relative to the segment; at once for a point beyond the segment's reach, where it is never on it.
 SegmentPosition positionOnSegment(Point from, Point to, Point point) {
     if (!reachOf(from, to).contains(point))
@@ -206,14 +200,7 @@ float Lkpoin_pi() {
 }
 
 Point Lkpoin_foot(Point from, Point to, Point point) {
-    const Point run = to - from;
-    const bool vertical = std::abs(run.y) < footSnap;
-    const bool horizontal = std::abs(run.z) < footSnap;
-    if (vertical && horizontal)
-        return from;
-    if (vertical || horizontal)
-        return {vertical ? from.y : point.y, horizontal ? from.z : point.z};
-    return footOnLine(from, to, point);
+    return snappedFoot(from, to, point, footSnap);
 }
 
 SegmentView Lkpoin_pointSegment(Point from, Point to, Point point, double tolerance) {

@@ -56,8 +56,9 @@ void drawBevel(Screen& screen, const CurrentMask& bevels, int line, bool pressed
 /// leaving the window at that moment would keep: the record names no element that is gone, and loses none that is not.
 class SaveAsLeft {
 public:
-    SaveAsLeft(Console& console, SectionInput& input, std::span<const ThinElement> before)
-        : hook_(console.shell().hooks().save), outer_(hook_), input_(input), kept_(input.stress), before_(before) {
+    /// `kept` are the points and cut lines, and `before` the elements, as the window found them.
+    SaveAsLeft(Console& console, SectionInput& input, const StressInput& kept, std::span<const ThinElement> before)
+        : hook_(console.shell().hooks().save), outer_(hook_), input_(input), kept_(kept), before_(before) {
         Qs_m2b_syncPoints(input_.stress, ElementChange::AllReplaced);
         if (outer_)
             hook_ = [this] { save(); };
@@ -76,8 +77,8 @@ private:
     std::function<void()>& hook_;
     const std::function<void()> outer_;
     SectionInput& input_;
-    const StressInput kept_;
-    std::span<const ThinElement> before_; ///< the elements as the window found them
+    const StressInput& kept_;
+    std::span<const ThinElement> before_;
 };
 
 class ThinMask {
@@ -173,7 +174,7 @@ Next ThinMask::edit(RolledStart start) {
     const std::vector<ThinElement> before(section_.elements().begin(), section_.elements().end());
     const StressInput kept = input_.stress;
     {
-        const SaveAsLeft saving(console_, input_, before);
+        const SaveAsLeft saving(console_, input_, kept, before);
         if (section_.kind == ThinKind::Plates)
             Dun_styp(thinInput_, section_);
         else if (section_.kind == ThinKind::Rows)

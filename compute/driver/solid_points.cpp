@@ -41,11 +41,9 @@ void addOutlinePoints(PlacedPoints& points, const SolidFigure& figure, double sp
     }
 }
 
-constexpr double edgeTolerance = 1e-5;
-
 bool onOutline(const Polygon& corners, Point point) {
     for (std::size_t i = 0; i < corners.size(); ++i)
-        if (distanceToSegment(corners[i], corners[(i + 1) % corners.size()], point) < edgeTolerance)
+        if (distanceToSegment(corners[i], corners[(i + 1) % corners.size()], point) < contactTolerance)
             return true;
     return false;
 }
@@ -58,7 +56,7 @@ bool pointInPolygon(const Polygon& corners, Point point) {
 /// Inside and not on the outline.
 bool holdsWithin(const SolidFigure& figure, Point point) {
     if (figure.isCircle())
-        return distance(figure.corners.front(), point) < figure.diameter / 2 - edgeTolerance;
+        return distance(figure.corners.front(), point) < figure.diameter / 2 - contactTolerance;
     return !onOutline(figure.corners, point) && encloses(figure.corners, point);
 }
 

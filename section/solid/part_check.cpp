@@ -115,8 +115,10 @@ bool anyEdgesCross(std::span<const Point> corners) {
 /// True when the polygon is on average thinner than the contact tolerance.
 bool enclosesNoArea(std::span<const Point> corners) {
     double perimeter = 0;
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        perimeter += length(edgeOf(corners, i).to - edgeOf(corners, i).from);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Edge edge = edgeOf(corners, i);
+        perimeter += distance(edge.from, edge.to);
+    }
     return std::abs(signedArea(corners)) < contactTolerance * perimeter / 2;
 }
 

@@ -105,7 +105,8 @@ std::string BindingTable::lw_ausg_marker(std::string text, Slot slot) const {
 }
 
 bool BindingTable::holds(int id) const {
-    return std::ranges::any_of(bindings_, [&](const auto& entry) { return entry.second.record.id == id; });
+    return std::ranges::any_of(bindings_, [&](const auto& entry) { return entry.second.record.id == id; }) ||
+           std::ranges::any_of(carried_, [&](const StoredBinding& binding) { return binding.record.id == id; });
 }
 
 int BindingTable::Numein_firstFreeId(BindingKind kind) const {
@@ -122,6 +123,7 @@ bool BindingTable::contains(Slot slot) const {
 
 void BindingTable::read(std::string_view file) {
     bindings_.clear();
+    carried_.clear();
     // Until the reading is complete, the file holds bindings that the table does not.
     unreadFile_ = file;
     std::int32_t count = 0;
@@ -139,7 +141,10 @@ void BindingTable::read(std::string_view file) {
         if (fails(Step::GetRecord, GetIBindStructData(index, &record)) ||
             fails(Step::GetPath, GetIPathName(index, path)))
             return;
-        set(std::to_array(record.slot), {record, windowsToDos(path)});
+        const Slot slot = std::to_array(record.slot);
+        if (!contains(slot) && record.id != 0)
+            carried_.push_back({record, windowsToDos(path)});
+        set(slot, {record, windowsToDos(path)});
     }
     unreadFile_.clear();
 }
@@ -156,12 +161,17 @@ void BindingTable::write(std::string_view file) const {
                              window::MessageIcon::Error});
         return;
     }
-    auto count = static_cast<std::int32_t>(bindings_.size());
+    std::vector<const StoredBinding*> written;
+    for (const auto& [slot, binding] : bindings_)
+        written.push_back(&binding);
+    for (const StoredBinding& binding : carried_)
+        written.push_back(&binding);
+    auto count = static_cast<std::int32_t>(written.size());
     if (fails(Step::PrepareWrite, InitBindData(dosToWindows(file).c_str(), BindWrite, &count)))
         return;
-    for (std::int32_t index = 0; const auto& [slot, binding] : bindings_) {
-        if (fails(Step::SetPath, SetIPathName(index, dosToWindows(binding.sourcePath).c_str())) ||
-            fails(Step::SetRecord, SetIBindStructData(index, &binding.record)))
+    for (std::int32_t index = 0; const StoredBinding* binding : written) {
+        if (fails(Step::SetPath, SetIPathName(index, dosToWindows(binding->sourcePath).c_str())) ||
+            fails(Step::SetRecord, SetIBindStructData(index, &binding->record)))
             return;
         ++index;
     }

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vx {
 
@@ -17,8 +18,9 @@ using Slot = std::array<int, 3>;
 /// What `BindingTable::Loadbind_file` does.
 enum class BindingAccess { WriteAndRelease, Read, Release, WriteAndKeep };
 
-/// A slot outside the table holds no binding and takes none. The source path of a position of the same project is
-/// just its name, so that a copied project refers to its own positions.
+/// A slot outside the table holds no binding and takes none; the bindings that the file holds for such slots are kept
+/// as they were read and written back with the others. The source path of a position of the same project is just its
+/// name, so that a copied project refers to its own positions.
 class BindingTable {
 public:
     /// Gives the table `extents` slots and reads it from `file`, the position's file of load bindings or its work file.
@@ -31,7 +33,7 @@ public:
     /// bindings.
     void Loadbind_file(BindingAccess access, std::string_view file);
 
-    /// The bound slots, in the order of their indices.
+    /// The bound slots, in the order of their indices; without those that lie outside the table.
     const std::map<Slot, StoredBinding>& bindings() const { return bindings_; }
     /// An unbound slot gives id 0.
     StoredBinding at(Slot slot) const;
@@ -60,6 +62,8 @@ private:
 
     Slot extents_{};
     std::map<Slot, StoredBinding> bindings_;
+    /// The bindings read for slots outside the table, in the order of the file.
+    std::vector<StoredBinding> carried_;
     /// The file of the latest read, if it could not be read whole.
     std::string unreadFile_;
 };

@@ -19,16 +19,20 @@ constexpr int printMask = 100;
 namespace maskLine {
 constexpr int liveLink = 1; ///< this and the next: one format for each number of digits of the id
 constexpr int frozenCopy = 6;
+/// Also the line of a frozen copy with five digits, which the mask therefore cannot give: such an id takes the line of
+/// four digits.
+constexpr int factorAndValue = 10;
 constexpr int valueMissing = 11;
 constexpr int sourceMissing = 12;
 constexpr int rule = 13;
-constexpr int factorAndValue = 14;
 constexpr int title = 17;
 constexpr int firstHeading = 18;
 constexpr int lastHeading = 19;
 } // namespace maskLine
 
-constexpr int mostDigits = 5;
+/// Of the lines for each kind of binding.
+constexpr int liveLinkDigits = 5;
+constexpr int frozenCopyDigits = 4;
 constexpr int namesColumn = 25;
 constexpr int factorColumn = 51;
 constexpr int valueColumn = 58;
@@ -106,8 +110,10 @@ void printHead(PrintStream& print, const CurrentMask& mask, std::string_view pro
 
 std::string bindingLine(const CurrentMask& mask, const StoredBinding& binding, const Source& source) {
     const long long number = std::llabs(binding.record.id);
-    const int digits = std::min(static_cast<int>(std::to_string(number).size()), mostDigits);
-    const int format = (binding.record.id > 0 ? maskLine::liveLink : maskLine::frozenCopy) + digits - 1;
+    const bool live = binding.record.id > 0;
+    const int digits =
+        std::min(static_cast<int>(std::to_string(number).size()), live ? liveLinkDigits : frozenCopyDigits);
+    const int format = (live ? maskLine::liveLink : maskLine::frozenCopy) + digits - 1;
     // A format right-aligns a text that is shorter than its columns.
     const auto name = [](std::string_view text) { return padded(text, printColumns); };
     std::string line = formatted(mask.msktxt(format), number, name(binding.sourcePath), name(source.loadName()),
@@ -156,22 +162,34 @@ int lw_ausg_print(PrintStream& print, std::string_view directory, const BindingT
                   std::optional<int> firstIndex) {
     const CurrentMask mask = loadMask(printMaskFile, printMask);
     int count = 0;
-    std::pair<int, std::string> openBlock; // its first index and its project
-    for (const auto& [slot, binding] : table.bindings()) {
-        if (firstIndex && slot[0] != firstIndex)
+    std::optional<std::string> project; // volume, group and project of the binding printed last
+    const auto& bindings = table.bindings();
+    for (auto block = bindings.begin(); block != bindings.end();) {
+        // The bindings of one first index.
+        const int index = block->first[0];
+        const auto end =
+            std::ranges::find_if(block, bindings.end(), [&](const auto& entry) { return entry.first[0] != index; });
+        if (firstIndex && index != *firstIndex) {
+            block = end;
             continue;
-        const Source source(directory, binding);
-        if (const std::pair block{slot[0], source.project()}; block != openBlock) {
-            if (count > 0)
-                print.Zeilzn(PrintCommand::EndTable);
-            printHead(print, mask, block.second);
-            openBlock = block;
         }
-        print.Wprint(bindingLine(mask, binding, source));
-        ++count;
+        int printed = 0;
+        for (; block != end; ++block) {
+            const StoredBinding& binding = block->second;
+            const Source source(directory, binding);
+            if (std::string names = source.project(); names != project) {
+                if (printed > 0)
+                    print.Zeilzn(PrintCommand::EndTable);
+                printHead(print, mask, names);
+                project = std::move(names);
+            }
+            print.Wprint(bindingLine(mask, binding, source));
+            ++printed;
+        }
+        if (printed > 0)
+            print.Zeilzn(PrintCommand::EndTable);
+        count += printed;
     }
-    if (count > 0)
-        print.Zeilzn(PrintCommand::EndTable);
     return count;
 }
 

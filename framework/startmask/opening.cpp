@@ -70,6 +70,9 @@ bool openPosition(Program& program, Position source, Opening opening, const NewN
     if (opening == Opening::Read)
         header.commandLine = padded(program.identity().programFiles.at(0), programFileWidth);
     Plsir(program, header);
+    // What the input writes back on a save: the bindings as the position holds them.
+    if (opening == Opening::Change)
+        program.Loadbind_positionFile(BindingAccess::Read);
     return true;
 }
 

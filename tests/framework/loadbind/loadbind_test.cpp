@@ -135,21 +135,28 @@ TEST_F(LoadBindings, ATableIsWrittenReadBackAndPrinted) {
     table.set({1, 2, 1}, bindingTo(directory + beam, 12));
     table.set({1, 1, 2}, bindingTo(beam, -3, 2, 4));
     table.set({2, 1, 1}, bindingTo("Weg", 1));
+    table.set({2, 2, 1}, bindingTo("D:\\VESTRIX\\W2\\D1\\Q1", 5));
     table.set({3, 1, 1}, bindingTo(beam, 2));
     program.Loadbind_positionFile(BindingAccess::WriteAndRelease);
     EXPECT_THAT(table.bindings(), IsEmpty());
 
     table.lw_ausg_setup(bindingFile, {2, 2, 2}); // the last binding now lies outside
     PrintStream& print = program.print();
-    EXPECT_EQ(lw_ausg_print(print, directory, table), 3);
+    EXPECT_EQ(lw_ausg_print(print, directory, table), 4);
+    // A heading only where the project changes; each first index closes its block.
     const std::vector<std::string> lines = print.lines();
-    ASSERT_EQ(lines.size(), 7U + 2 + 7 + 1);
+    ASSERT_EQ(lines.size(), 7U + 2 + 1 + 7 + 1);
     EXPECT_EQ(lines[2], "C: - W1 - Beispiele");
     EXPECT_EQ(fromDos(lines[7]), "Ü3     Träger           Eigengewicht Stütze B My    2.000    20.00");
     EXPECT_EQ(fromDos(lines[8]), "V12    Träger           Eigengewicht Stütze B Az    1.500    63.75");
-    EXPECT_EQ(fromDos(lines[16]), "V1     Weg              (Quelle nicht vorhanden)    1.500    fehlt");
-    EXPECT_EQ(std::ranges::count(print.records(), PrintRecord(ControlRecord{PrintCommand::EndTable})), 2);
-    EXPECT_EQ(lw_ausg_print(print, directory, table, 2), 1);
+    EXPECT_EQ(fromDos(lines[9]), "V1     Weg              (Quelle nicht vorhanden)    1.500    fehlt");
+    EXPECT_EQ(lines[12], "D: - W2 -");
+    EXPECT_EQ(std::ranges::count(print.records(), PrintRecord(ControlRecord{PrintCommand::EndTable})), 3);
+    EXPECT_EQ(lw_ausg_print(print, directory, table, 2), 2);
+
+    // The binding outside the table is written back as it was read.
+    table.lw_ausg_save(bindingFile);
+    EXPECT_EQ(parseBindingFile(os::readFile(bindingFile)).back().record.slot[0], 3);
 }
 
 TEST_F(LoadBindings, AFailedIntermediateSaveKeepsTheBindings) {

@@ -1,5 +1,6 @@
 // Journeys through `sxv1` as a whole: the order of the masks, storing, and what can go wrong on the way.
 #include "base/bytes.h"
+#include "base/code_page.h"
 #include "base/records.h"
 #include "tests/programs/input/program/journey.h"
 
@@ -92,6 +93,57 @@ TEST_F(Sequence, F11InAHoleWindowLeavesTheProfileOfItsRow) {
     SectionInput expected = sampleInput("KRANBAHN");
     expected.thin.rows.at(0).holes = {{2, 0.1F, 0.021F}};
     EXPECT_EQ(stored().thin, expected.thin);
+}
+
+/// Two bindings as the format page lays them out, not in the order of their slots: a live link and a frozen copy.
+std::string twoLoadBindings() {
+    ByteWriter out;
+    out.raw("VXBD").i32(1).i32(2);
+    const auto binding = [&](std::array<int, 3> slot, int id, double factor, double value, std::string_view source) {
+        for (const int index : slot)
+            out.i32(index);
+        out.i32(id).i32(2).i32(3).i32(1).i32(0).f64(factor).f64(value).i32(0).i32(0).i32(0).i32(7);
+        out.text(source, 260);
+    };
+    binding({3, 1, 2}, 4, 1.5, 42.5, toDos("Träger"));
+    binding({1, 1, 1}, -1, 1, 10, "C:\\VESTRIX\\W1\\D1\\Q1");
+    return out.bytes();
+}
+
+TEST_F(Sequence, EverySaveWritesBackTheLoadBindingsThatThePositionHolds) {
+    const std::string valid = twoLoadBindings();
+    ASSERT_EQ(valid.size(), 660U);
+    const std::string damaged = valid.substr(0, 400);
+    // Whether the position list records the file, which a store otherwise deletes; and the file.
+    const struct {
+        bool listed;
+        const std::string& bytes;
+    } cases[] = {{true, valid}, {false, valid}, {true, damaged}};
+    for (int number = 1; const auto& [listed, bytes] : cases) {
+        const std::string name = "P" + std::to_string(number++);
+        add(name, sampleInput("BLECH"));
+        Position position = office.project().Possr(name).value();
+        position.setKind(fileKind::loadBindings, listed);
+        office.project().Plwr(position, "4.50m");
+        const std::string file = office.positionFile(position.number, fileKind::loadBindings);
+        os::writeFile(file, bytes);
+        const std::size_t before = office.messages().size();
+        const auto keeps = [&] { EXPECT_EQ(os::readFile(file), bytes) << name; };
+        if (listed)
+            change(name).keys("4").expect("Was möchten Sie tun").then(keeps);
+        change(name).keys("1{F11}").then(keeps).keys("{Esc}").answer("Ja").expect("Was möchten Sie tun").then(keeps);
+        play();
+
+        // A file that cannot be read is told at each opening, and is refused at each save.
+        const std::string unread = "Error \"2\"\nOld version of file!";
+        const std::string refused = "Die Lastbindungen werden nicht gespeichert: Die Datei \"" + fromDos(file) +
+                                    "\" konnte nicht gelesen werden und bleibt unverändert.";
+        const std::vector<std::string> all = office.messages();
+        const std::vector<std::string> told(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        const std::vector<std::string> expected =
+            bytes == damaged ? std::vector{unread, unread, refused, refused} : std::vector<std::string>{};
+        EXPECT_EQ(told, expected) << name;
+    }
 }
 
 TEST_F(Sequence, ANewSectionKeepsTheFormatsOfTheOneBeforeUntilMask1IsLeft) {

@@ -325,8 +325,11 @@ TEST_F(StartMask, TheCommandLineChangesPrintsOrCreates) {
     office.request(ProgramState::PrintListing);
     EXPECT_THAT(run({"Träger 123456789"}), ElementsAre("state5"));
     EXPECT_EQ(holder(1), "");
+    // A name that is not listed is shown as it was given, in all its sixteen characters.
     EXPECT_THAT(run({"NOPE"}), ElementsAre("-"));
-    EXPECT_THAT(office.messages(), ElementsAre("NOPE POSITION NICHT VORHANDEN"));
+    EXPECT_THAT(run({"Stütze Süd Ost 12, Achse B"}), ElementsAre("-"));
+    EXPECT_THAT(user.messages(), ElementsAre(window::Message{"TEST", "NOPE             POSITION NICHT VORHANDEN"},
+                                             window::Message{"TEST", "Stütze Süd Ost 1 POSITION NICHT VORHANDEN"}));
 
     office.request(ProgramState::NewPosition);
     user.keys("{Enter}P2{Enter}{Enter}").keys(pastDescription).keys("two{Enter}");

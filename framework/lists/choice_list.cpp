@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vx {
 namespace {
@@ -16,6 +17,8 @@ constexpr int mustMatchOffset = 10;
 // Mask files pack a run of columns as first * 100 + count.
 constexpr int columnCodeBase = 100;
 constexpr float valueTolerance = 0.001F;
+// The type letter of a text field.
+constexpr char textType = 'S';
 
 template <class Predicate>
 std::optional<int> firstEnabled(const ChoiceList& list, Predicate matches) {
@@ -63,10 +66,17 @@ ChoiceList nameList(std::span<const std::string> names, Cell origin, int width, 
     return list;
 }
 
-void Pulloe(ChoiceList& list, std::uint32_t entryBits) {
-    for (ChoiceEntry& entry : list.entries) {
-        entry.disabled = entry.disabled || (entryBits & 1U) != 0;
-        entryBits >>= 1;
+void Pulloe(ChoiceList& list, char type, std::uint32_t entryBits) {
+    for (int index = 0; index < std::ssize(list.entries) && entryBits != 0; ++index, entryBits >>= 1) {
+        if ((entryBits & 1U) == 0)
+            continue;
+        ChoiceEntry& entry = list.entries[index];
+        if (type == textType) {
+            entry.value = 0;
+        } else if (std::exchange(entry.marked, false) && list.onMark) {
+            list.onMark(index, false); // whoever keeps the marks must not count this one any longer
+        }
+        entry.disabled = true;
     }
 }
 

@@ -68,8 +68,9 @@ ChoiceList rdpull(const CurrentMask& mask, int number);
 /// (from 1) as value. Where nothing but an entry is taken, typing the start of a name finds it.
 ChoiceList nameList(std::span<const std::string> names, Cell origin, int width, int visibleCount);
 
-/// Disables entry i (from 0) for every bit i that is set in `entryBits`.
-void Pulloe(ChoiceList& list, std::uint32_t entryBits);
+/// Disables entry i (from 0) for every bit i that is set in `entryBits`. With `type` 'S' (the list of a text field)
+/// its value also becomes 0; with any other type its mark is taken off, and `onMark` is told so.
+void Pulloe(ChoiceList& list, char type, std::uint32_t entryBits);
 
 /// The first enabled entry whose value is `number`, within 0.001.
 std::optional<int> Lmpuln(const ChoiceList& list, float number);

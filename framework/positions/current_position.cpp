@@ -122,10 +122,10 @@ void showError(std::string_view text) {
     window::showMessage({"Fehler", std::string(text), window::MessageIcon::Error});
 }
 
-void Potxa(Program& program, std::optional<std::string_view> title) {
+void Potxa(Program& program, std::optional<std::string_view> title, WhenMissing whenMissing) {
     const Position& position = program.position();
     Potxa(program.print(), position.name,
-          title ? std::string(*title) : Pronsl(program.paths(), position.programCode).title,
+          title ? std::string(*title) : Pronsl(program.paths(), position.programCode, whenMissing).title,
           program.project().description(position.number));
 }
 

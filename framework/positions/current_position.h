@@ -30,8 +30,10 @@ void showPositionName(Screen& screen, std::string_view name);
 /// Shows a UTF-8 text under the caption "Fehler".
 void showError(std::string_view text);
 
-/// Prints the head of the current position's list. Without a `title`, that of the position's program is taken.
-void Potxa(Program& program, std::optional<std::string_view> title = std::nullopt);
+/// Prints the head of the current position's list. Without a `title`, that of the position's program is taken, or
+/// with `WhenMissing::Blank` none when `pronamew` is missing.
+void Potxa(Program& program, std::optional<std::string_view> title = std::nullopt,
+           WhenMissing whenMissing = WhenMissing::Fail);
 
 enum class StoreKind {
     Final,

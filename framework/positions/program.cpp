@@ -165,10 +165,12 @@ PrintLayout printLayoutOf(const PlotSettings& settings) {
     return layout;
 }
 
-ProgramName Pronsl(const PathTable& paths, std::string_view programCode) {
-    return os::parseFile(paths.fullName(PathGroup::Work, programNameFile), [&](std::string_view file) {
-        return ProgramName::parse(file, programRecordNumber(programCode));
-    });
+ProgramName Pronsl(const PathTable& paths, std::string_view programCode, WhenMissing whenMissing) {
+    const std::string path = paths.fullName(PathGroup::Work, programNameFile);
+    if (whenMissing == WhenMissing::Blank && !os::exists(path))
+        return {};
+    return os::parseFile(
+        path, [&](std::string_view file) { return ProgramName::parse(file, programRecordNumber(programCode)); });
 }
 
 BatchValues readBatchValues(const PathTable& paths) {

@@ -135,8 +135,14 @@ private:
 /// The print layout that the start-up takes from the settings file.
 PrintLayout printLayoutOf(const PlotSettings& settings);
 
-/// A program's record in `pronamew`.
-ProgramName Pronsl(const PathTable& paths, std::string_view programCode);
+/// What a reader does when the file that it reads is missing.
+enum class WhenMissing {
+    Fail,  ///< throws `os::FileError`, which ends the program with the file's name
+    Blank, ///< goes on with blank contents
+};
+
+/// A program's record in `pronamew`. A file that is there but damaged always throws.
+ProgramName Pronsl(const PathTable& paths, std::string_view programCode, WhenMissing whenMissing = WhenMissing::Fail);
 
 /// `STAPCOM` as it is now, and its replacement.
 BatchValues readBatchValues(const PathTable& paths);

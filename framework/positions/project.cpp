@@ -4,6 +4,7 @@
 #include "base/code_page.h"
 #include "framework/batch/batch_list.h"
 #include "framework/files/position_names.h"
+#include "framework/positions/selection_file.h"
 #include "platform/os/files.h"
 #include "suite/services/kitbase.h"
 
@@ -121,14 +122,14 @@ std::optional<Position> Project::Possr(std::string_view name, std::span<const st
     return std::nullopt;
 }
 
-std::vector<Position> Project::Posss_filter(std::string_view pattern, std::string_view programCode,
-                                            Accept accept) const {
-    std::vector<Position> found = positions(accept);
-    std::erase_if(found, [&](const Position& position) {
-        return position.programCode != programCode || !position.hasKind(fileKind::input) ||
-               !wildcard(position.name, pattern);
-    });
-    return found;
+int Project::Posss_filter(os::File& matches, std::string_view pattern, std::string_view programCode,
+                          Accept accept) const {
+    int count = 0;
+    for (const Position& position : positions(accept))
+        if (position.programCode == programCode && position.hasKind(fileKind::input) &&
+            wildcard(position.name, pattern))
+            Posss_writeEntry(matches, ++count, {position.name, position.number, position.programCode});
+    return count;
 }
 
 std::optional<int> Project::freeNumber(std::string_view name) const {

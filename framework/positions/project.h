@@ -5,6 +5,7 @@
 #include "framework/files/path_table.h"
 #include "framework/positions/description.h"
 #include "framework/positions/position.h"
+#include "platform/os/files.h"
 #include "suite/project/position_list.h"
 
 #include <optional>
@@ -66,8 +67,9 @@ public:
     /// The first position of that name that has one of `programCodes`; without codes, any program's.
     std::optional<Position> Possr(std::string_view name, std::span<const std::string> programCodes = {},
                                   Accept accept = Accept::Any) const;
-    /// A program's positions that have input and whose names fit `pattern`.
-    std::vector<Position> Posss_filter(std::string_view pattern, std::string_view programCode, Accept accept) const;
+    /// Writes a program's positions that have input and whose names fit `pattern` into the open work file
+    /// `matches` (`pos_dum`), from its first record on, and returns their number.
+    int Posss_filter(os::File& matches, std::string_view pattern, std::string_view programCode, Accept accept) const;
     /// The number that a new position of that name would get; nothing when the name is taken or the list is full.
     std::optional<int> freeNumber(std::string_view name) const;
 

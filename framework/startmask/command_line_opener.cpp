@@ -2,6 +2,7 @@
 #include "framework/startmask/start_mask.h"
 
 #include "base/code_page.h"
+#include "base/text.h"
 #include "framework/startmask/opening.h"
 #include "framework/startmask/position_dialogs.h"
 
@@ -22,7 +23,7 @@ void open(Program& program, std::string_view name) {
     program.setState(print ? ProgramState::PrintListing : ProgramState::ChangePosition);
     const std::optional<Position> position = program.project().Possr(name, program.identity().relatedCodes);
     if (!position) {
-        mesbox((dosToWindows(trimRight(name)) + " POSITION NICHT VORHANDEN").c_str());
+        mesbox((dosToWindows(padded(name, positionNameWidth)) + " POSITION NICHT VORHANDEN").c_str());
         endProgram(failureStatus);
     }
     showPositionName(program.console(), position->name);

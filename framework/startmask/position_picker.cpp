@@ -3,6 +3,7 @@
 
 #include "base/code_page.h"
 #include "framework/masks/masks.h"
+#include "framework/positions/selection_file.h"
 #include "framework/screen/drawing.h"
 #include "framework/screen/saved_screen.h"
 #include "framework/startmask/opening.h"
@@ -16,8 +17,11 @@ constexpr CellRect selectionArea{6, 57, 18, 22};
 constexpr int selectionLines = 15;
 constexpr int selectionWidth = 18;
 
-/// Lets the user choose among `names`; the value is the place of the chosen one, from 1.
-FieldResult<float> Posss_choose(Console& console, const std::vector<std::string>& names) {
+/// Lets the user choose among the first `count` records of `matches`; the value is the record of the chosen one.
+FieldResult<float> Posss_choose(Console& console, const os::File& matches, int count) {
+    std::vector<std::string> names;
+    for (int record = 1; record <= count; ++record)
+        names.push_back(Posss_readEntry(matches, record).name);
     const SavedScreen mask(console);
     Lmfill(console, selectionArea);
     rdmsk(console, startMaskFile, selectionMask);
@@ -39,18 +43,18 @@ FieldResult<float> Posss_choose(Console& console, const std::vector<std::string>
 } // namespace
 
 Selection Posss_select(Program& program, std::string_view pattern, Accept accept, std::string_view notFound) {
-    std::vector<std::string> names;
-    for (const Position& match : program.project().Posss_filter(pattern, program.identity().code, accept))
-        names.push_back(match.name);
-    if (names.empty()) {
+    // The matches go through the work file, which keeps them until the next selection writes over them.
+    os::File matches(program.paths().fullName(PathGroup::Work, selectionFileName), os::File::Mode::Create);
+    const int count = program.project().Posss_filter(matches, pattern, program.identity().code, accept);
+    if (count == 0) {
         showError(fromDos(trimRight(notFound)));
         return {};
     }
-    const FieldResult<float> choice = Posss_choose(program.console(), names);
-    const int place = static_cast<int>(choice.value);
-    if (choice.exit != FieldExit::Enter || place < 1 || place > std::ssize(names))
+    const FieldResult<float> choice = Posss_choose(program.console(), matches, count);
+    const int record = static_cast<int>(choice.value);
+    if (choice.exit != FieldExit::Enter || record < 1 || record > count)
         return {.exit = choice.exit};
-    return {names[place - 1], choice.exit};
+    return {Posss_readEntry(matches, record).name, choice.exit};
 }
 
 PositionPicker::PositionPicker(Program& program, PickRules rules) : program_(program), rules_(std::move(rules)) {

@@ -154,7 +154,7 @@ ChoiceList SolidMask::materials(int row, int screenRow) {
     ChoiceList list = rdpull(captions_, 1);
     list.origin.row = std::min(table_.layout.buttonRow - 5, screenRow);
     if (part(row).shape == SolidShape::Ring)
-        Pulloe(list, notForRings);
+        Pulloe(list, 'S', notForRings);
     return list;
 }
 

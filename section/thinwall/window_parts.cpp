@@ -138,7 +138,7 @@ void restrictAngles(ChoiceList& angles, int angleChoice) {
     // Entry i is i * 45 degrees: all but 0; all but 0 and 90; all but the right angles.
     constexpr std::uint32_t needless[] = {0b11111110, 0b11111010, 0b10101010};
     if (angleChoice >= 0 && angleChoice < std::ssize(needless))
-        Pulloe(angles, needless[angleChoice]);
+        Pulloe(angles, 'N', needless[angleChoice]);
 }
 
 bool takeFamily(const ThinInput& input, ThinSection& section, ThinElement& element, float typed) {

@@ -23,7 +23,7 @@ struct List : test::ConsoleTest {
 };
 
 TEST_F(List, KeysWalkAPopUpAndLeaveAtItsEnds) {
-    Pulloe(number.list, 0b0100);
+    Pulloe(number.list, 'N', 0b0100);
     user.expect("N04").keys("{Down}{Enter}");
     EXPECT_EQ(Numein(console, number).value, 4);
     EXPECT_FALSE(user.shows("N04"));
@@ -44,6 +44,27 @@ TEST_F(List, InTheMaskItWrapsAndStays) {
     EXPECT_TRUE(user.shows("N04"));
 }
 
+TEST_F(List, ADisabledEntryLosesItsValueInATextListAndItsMarkInAnyOther) {
+    for (const char type : {'S', 'N'}) {
+        std::set<int> marks{1, 2};
+        text.list = numbered(4);
+        text.list.mode = ListMode::Marks;
+        text.list.entries[1].marked = text.list.entries[2].marked = true;
+        text.list.onMark = [&](int entry, bool marked) {
+            marked ? void(marks.insert(entry)) : void(marks.erase(entry));
+        };
+        Pulloe(text.list, type, 0b0101);
+        const bool textList = type == 'S';
+        EXPECT_EQ(text.list.entries[0].value, textList ? 0 : 1) << type;
+        EXPECT_EQ(text.list.entries[1].value, 2) << type;
+        EXPECT_EQ(text.list.entries[2].value, textList ? 0 : 3) << type;
+        // The owner of the marks learns that a disabled entry is no longer chosen, and a click cannot mark it again.
+        user.keys("{Down}{Enter}").click(10, 31).keys("{Esc}");
+        Alfein(console, text);
+        EXPECT_EQ(marks, textList ? std::set{2} : std::set<int>{}) << type;
+    }
+}
+
 TEST_F(List, TypingOverridesTheHighlight) {
     user.mouse(MouseAction::Move, 8, 31).keys("27{Enter}");
     EXPECT_EQ(Numein(console, number).value, 27);
@@ -51,7 +72,7 @@ TEST_F(List, TypingOverridesTheHighlight) {
 
 TEST_F(List, MustMatchRefusesStrangersAndDisabledEntries) {
     number.list.setListWord(11);
-    Pulloe(number.list, 0b0100);
+    Pulloe(number.list, 'N', 0b0100);
     user.keys("9{Enter}3{Enter}").click(10, 31).click(11, 31);
     EXPECT_EQ(Numein(console, number).value, 4);
     EXPECT_EQ(user.beeps(), 2);

@@ -124,6 +124,23 @@ TEST(Ending, OnlyOurOwnProgramsStartAndAFailureIsReported) {
     EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("/bin/true x")));
 }
 
+TEST(ListHead, NamesThePositionsProgramOrNoneWhereTheCallerAllowsItsFileToBeMissing) {
+    test::Installation office;
+    office.addPosition("P1", "input");
+    Program program(editor, {});
+    program.position() = office.project().Possr("P1").value();
+    const auto heading = [&](WhenMissing whenMissing) {
+        program.print().restart();
+        Potxa(program, std::nullopt, whenMissing);
+        return std::get<std::string>(program.print().records().at(4));
+    };
+    EXPECT_EQ(heading(WhenMissing::Blank), padded("POS.: P1   QUERSCHNITTSWERTE", 65));
+
+    ASSERT_EQ(os::removeFiles("pronamew"), 1);
+    EXPECT_EQ(heading(WhenMissing::Blank), padded("POS.: P1", 65));
+    EXPECT_THROW(heading(WhenMissing::Fail), os::FileError);
+}
+
 class LockMode : public testing::Test {
 protected:
     LockMode() {

@@ -1,8 +1,10 @@
 // What needs no project: patterns, the work header, the description, the successor.
 #include "base/records.h"
 #include "framework/positions/description.h"
+#include "framework/positions/selection_file.h"
 #include "framework/positions/successor.h"
 #include "framework/positions/work_header.h"
+#include "tests/support/sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -25,6 +27,20 @@ TEST(Wildcard, MatchesWithoutASecondTry) {
                  {"*B?D", "ABCD", true}, {"*B?D", "BBCD", false}};
     for (const auto& [pattern, name, matches] : cases)
         EXPECT_EQ(wildcard(padded(name, 16), padded(pattern, 16)), matches) << pattern << " / " << name;
+}
+
+TEST(SelectionFile, HoldsRecordsOf36BytesAndReadsAnUnreadableOneAsBlank) {
+    const test::Sandbox sandbox;
+    os::File file("pos_dum", os::File::Mode::Create);
+    Posss_writeEntry(file, 2, {"Tr\x84ger 1", 12345, "K.503"});
+    EXPECT_EQ(os::readFile("pos_dum").substr(36), "Tr\x84ger 1        12345K.503 0        ");
+    EXPECT_EQ(Posss_readEntry(file, 2), (SelectionEntry{"Tr\x84ger 1", 12345, "K.503"}));
+
+    for (const char* record : {"P1               12x4K.503 0        ", "P1                 12K.503 x        "}) {
+        file.writeAt(0, record);
+        EXPECT_EQ(Posss_readEntry(file, 1), SelectionEntry{}) << record;
+    }
+    EXPECT_THROW(Posss_readEntry(file, 3), os::FileError);
 }
 
 std::vector<std::string> headerLines() {

@@ -226,6 +226,22 @@ TEST_F(StartMask, TheSelectionListShowsWhatFitsAndScrolls) {
     EXPECT_THAT(office.messages(), ElementsAre(HasSubstr("gibt es in diesem Projekt nicht")));
 }
 
+TEST_F(StartMask, TheSelectionListOffersTheMatchesThatItWroteIntoItsWorkFile) {
+    office.addPosition("STUETZE", "column");
+    office.addPosition("T1", "beam 1");
+    office.addPosition("T2", "beam 2");
+    const std::string older(4 * 36, 'Z'); // an earlier selection of four
+    os::writeFile("pos_dum", older);
+    // Records of 36 bytes: name, number (I5), program code, mark (I2), 8 blanks. Those after the matches stay.
+    const std::string blanks(8, ' ');
+    const std::string expected = padded("T1", 16) + "    2" + "K.503" + " 0" + blanks + padded("T2", 16) + "    3" +
+                                 "K.503" + " 0" + blanks + older.substr(2 * 36);
+    user.keys("2T*{Enter}").then([&] { EXPECT_EQ(os::readFile("pos_dum"), expected); });
+    user.keys("{Down}{Enter}{PgDn}{PgDn}").keys(pastDescription).expect("beam 2").keys("{Enter}{Esc}");
+    run();
+    EXPECT_EQ(os::readFile("pos_dum"), expected);
+}
+
 TEST_F(StartMask, AListIsWrittenFirstOrShownAtOnce) {
     office.addPosition("P1", "input");
     user.keys("4P1{Enter}");
@@ -325,8 +341,11 @@ TEST_F(StartMask, TheCommandLineChangesPrintsOrCreates) {
     office.request(ProgramState::PrintListing);
     EXPECT_THAT(run({"Träger 123456789"}), ElementsAre("state5"));
     EXPECT_EQ(holder(1), "");
+    // A name that is not listed is shown as it was given, in all its sixteen characters.
     EXPECT_THAT(run({"NOPE"}), ElementsAre("-"));
-    EXPECT_THAT(office.messages(), ElementsAre("NOPE POSITION NICHT VORHANDEN"));
+    EXPECT_THAT(run({"Stütze Süd Ost 12, Achse B"}), ElementsAre("-"));
+    EXPECT_THAT(user.messages(), ElementsAre(window::Message{"TEST", "NOPE             POSITION NICHT VORHANDEN"},
+                                             window::Message{"TEST", "Stütze Süd Ost 1 POSITION NICHT VORHANDEN"}));
 
     office.request(ProgramState::NewPosition);
     user.keys("{Enter}P2{Enter}{Enter}").keys(pastDescription).keys("two{Enter}");

@@ -112,8 +112,8 @@ TEST_F(PointMask, LetsTheUserGoOnOnlyWithDistinctPointsOnTheirElements) {
     stress.points = {{1, {0.1F, 0.5F}}, {2, {0.1F, 0.5F}}};
     user.keys("{PgDn}{Enter}");
     refused("denselben Punkt").keys("{Alt+s}{PgDn}{Enter}");
-    user.then(textAt(20, 17, "Der Punkt in Zeile   1")).then(textAt(21, 17, "auf seinem Element   2."));
-    refused("nicht").then(cursorAt(7, 9)).keys("{PgUp}");
+    user.then(textAt(22, 17, "die Koordinaten y, z der Punkte auf Element")).then(textAt(22, 61, "  2."));
+    refused("weder in seinem Element").then(cursorAt(7, 9)).keys("{PgUp}");
     EXPECT_EQ(run(Qs_m4), FieldExit::PageUp);
 }
 
@@ -123,12 +123,12 @@ TEST_F(PointMask, AcceptsAFarCornerAndTheWallOfARing) {
     EXPECT_EQ(run(Qs_m4), FieldExit::PageDown);
 }
 
-TEST_F(PointMask, TakesAPointOnTheSteelAsItIsDrawnAndNamesTheRowOfOneBesideIt) {
+TEST_F(PointMask, TakesAPointOnTheSteelAsItIsDrawnAndNamesTheElementOfOneBesideIt) {
     // I100, in cm: row 1 lies in a root fillet, row 2 5 mm beyond the inner face of the lower flange.
     useThin(ThinKind::Rolled, {test::sampleProfile(ShapeKind::I)});
     user.keys("1{Enter}0.28{Enter}4.13{Enter}1{Enter}2{Enter}3.93{Enter}{PgDn}{Enter}");
-    user.then(textAt(20, 17, "Der Punkt in Zeile   2")).then(textAt(21, 17, "auf seinem Element   1."));
-    refused("nicht").keys("{Up}{Alt+s}{PgDn}{Enter}");
+    user.then(textAt(22, 61, "  1."));
+    refused("weder in seinem Element").keys("{Up}{Alt+s}{PgDn}{Enter}");
     EXPECT_EQ(run(Qs_m4), FieldExit::PageDown);
     ASSERT_EQ(stress.points.size(), 1U);
     EXPECT_NEAR(stress.points[0].at.z, 0.0413, 1e-7);

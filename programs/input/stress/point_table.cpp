@@ -166,7 +166,10 @@ Next PointTable<Entry>::placeWithMouse(MouseRoutine mouse) const {
     const bool rewritten = mouse(picture_, buttons_, entries_);
     drawSelectAllGap();
     redraw();
-    return rewritten ? Next::toRow(0) : Next::column(0);
+    if (!rewritten)
+        return Next::column(0);
+    completing_ = false; // every entry is whole
+    return Next::toRow(0);
 }
 
 /// An empty box stands for the select-all button while the mouse is not at work.

@@ -117,6 +117,18 @@ TEST_F(PointMask, LetsTheUserGoOnOnlyWithDistinctPointsOnTheirElements) {
     EXPECT_EQ(run(Qs_m4), FieldExit::PageUp);
 }
 
+TEST_F(PointMask, TheNextEmptyRowAppearsWhenAStartedPointIsCompletedWithEnterOnItsZ) {
+    const auto rowNumber = [&](int row, const char* number) { return textAt(6 + row, 4, number); };
+    user.keys("1{Enter}12.5{Enter}").then(rowNumber(2, "  ")).keys("x");
+    user.then([&] { EXPECT_EQ(user.beeps(), 1) << "a letter is no number"; }).then(rowNumber(2, "  "));
+    user.keys("99{Enter}");
+    refused("außerhalb").then(rowNumber(2, "  ")).then(cursorAt(7, 22)).keys("30{Enter}");
+    user.then(rowNumber(2, " 2")).then(cursorAt(8, 9)).keys("1{Enter}5{Enter}").then(rowNumber(3, "  ")).keys("{Esc}");
+    EXPECT_EQ(run(Qs_m4), FieldExit::Escape);
+    // The point that was started and left keeps what was typed.
+    EXPECT_THAT(stress.points, ElementsAre(StressPoint{1, {0.125F, 0.3F}}, StressPoint{1, {0.05F, 0}}));
+}
+
 TEST_F(PointMask, AcceptsAFarCornerAndTheWallOfARing) {
     useSolid({rectanglePart({0.1F, 0}, 2.1F, 0.5F), test::ringPart({}, 0.1F, 0.08F)});
     user.keys("1{Enter}220{Enter}50{Enter}2{Enter}4.5{Enter}0{Enter}{PgDn}{Enter}");
@@ -173,6 +185,18 @@ TEST_F(CutLineMask, ASearchHidesItsPointWhichIsNeitherLostNorChecked) {
     EXPECT_EQ(run(Qs_m5), FieldExit::PageDown);
     EXPECT_THAT(stress.cutLines,
                 ElementsAre(CutLine{1, CutKind::Search, {0, 0.01F}, 4.5F}, CutLine{1, CutKind::AtPoint, {0, 0.01F}}));
+}
+
+TEST_F(CutLineMask, TheNextEmptyRowAppearsWhenAStartedLineIsCompletedWithEnterOnItsLastField) {
+    const auto rowNumber = [&](int row, const char* number) { return textAt(6 + row, 4, number); };
+    user.keys("1{Enter}{Enter}20{Enter}30{Enter}2.5{Enter}").then(rowNumber(2, "  ")).keys("-1{Enter}");
+    refused("Schnittbreiten").then(rowNumber(2, "  ")).then(cursorAt(7, 38)).keys("6{Enter}");
+    // A search shows no point and no widths: its kind is its last field.
+    user.then(rowNumber(2, " 2")).then(cursorAt(8, 8)).keys("1{Enter}j{Enter}");
+    user.then(rowNumber(3, " 3")).then(cursorAt(9, 8)).keys("1{Enter}").then(rowNumber(4, "  ")).keys("{Esc}");
+    EXPECT_EQ(run(Qs_m5), FieldExit::Escape);
+    EXPECT_THAT(stress.cutLines, ElementsAre(CutLine{1, CutKind::AtPoint, {0.2F, 0.3F}, 2.5F, 6},
+                                             CutLine{1, CutKind::Search}, CutLine{1}));
 }
 
 TEST_F(CutLineMask, AnElementIsSearchedOnce) {

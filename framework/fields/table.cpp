@@ -261,6 +261,25 @@ bool TableRunner::scrollBy(int lines) {
     return moved != 0;
 }
 
+/// Whether the user can type into `column` of an existing `row`.
+bool entersColumn(const TableColumn& column, int row) {
+    return std::visit(
+        [row](const auto& each) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(each)>, ButtonColumn>)
+                return false;
+            else
+                return (!each.shown || each.shown(row)) && (!each.editable || each.editable(row));
+        },
+        column);
+}
+
+std::optional<std::size_t> lastColumnOf(const Table& table, int row) {
+    for (std::size_t column = table.columns.size(); column-- > 0;)
+        if (entersColumn(table.columns[column], row))
+            return column;
+    return std::nullopt;
+}
+
 } // namespace
 
 int Table::add(TableColumn column) {
@@ -270,6 +289,34 @@ int Table::add(TableColumn column) {
 
 FieldExit tabelle_run(Console& console, Table& table) {
     return TableRunner(console, table).run();
+}
+
+void awaitCompletion(Table& table, bool& completing) {
+    if (!table.insert)
+        return; // no empty row
+    const auto lastRow = [&table] { return (table.rowCount ? table.rowCount() : table.maxRows) - 1; };
+    table.insert = [=, &completing, insert = table.insert](int row) {
+        completing = completing || row == lastRow() + 1;
+        insert(row);
+    };
+    table.remove = [=, &table, &completing, remove = table.remove](int row) {
+        completing = completing && row != lastRow() && lastRow() + 1 < table.maxRows;
+        if (remove)
+            remove(row);
+    };
+    for (std::size_t index = 0; index < table.columns.size(); ++index)
+        std::visit(
+            [=, &table, &completing](auto& column) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(column)>, ButtonColumn>)
+                    column.commit = [=, &table, &completing, commit = column.commit](int row, const auto& value) {
+                        const Next next = commit ? commit(row, value) : Next::forward();
+                        if (next.kind == Next::Kind::Forward && row == lastRow() && lastColumnOf(table, row) == index)
+                            completing = false;
+                        return next;
+                    };
+            },
+            table.columns[index]);
+    table.emptyRowShown = [&completing] { return !completing; };
 }
 
 } // namespace vx

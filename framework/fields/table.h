@@ -104,4 +104,11 @@ struct Table {
 /// Shows the rows and takes input until the user leaves. The frame is the mask's; see `tabelle_frame`.
 FieldExit tabelle_run(Console& console, Table& table);
 
+/// Lets a row started on the empty row take that row's place until it is completed: the next empty row appears when
+/// the last row's last field (the last that the row shows) is confirmed with Enter, when a deleted row makes room in
+/// a full table, or when the row being completed is deleted or refused, so that the table never lacks a row to type
+/// into. Call it once the columns are in. `completing` outlives the table's run; a mask that replaces all rows at
+/// once clears it.
+void awaitCompletion(Table& table, bool& completing);
+
 } // namespace vx

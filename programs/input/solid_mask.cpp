@@ -80,7 +80,8 @@ private:
     std::optional<ShapeIcons> icons_;
     std::optional<SolidShape> clickedShape_; // on its way into the type field
     std::optional<int> enteredRow_;
-    bool appended_ = false; // the part whose type is being taken is new
+    bool appended_ = false;   // the part whose type is being taken is new
+    bool completing_ = false; // the last part, appended, awaits its material
 };
 
 FieldExit SolidMask::run() {
@@ -97,6 +98,7 @@ FieldExit SolidMask::run() {
                    .pageHelp = typeHelp};
     addColumns();
     addButtons();
+    awaitCompletion(table_, completing_);
     return tabelle_run(console_, table_);
 }
 
@@ -165,7 +167,7 @@ void SolidMask::addButtons() {
     add(18, padded(captions_.msktxt(3), 15), 4, [this] {
         const int row = table_.cursor.row;
         if (row == partCount())
-            insert(row);
+            table_.insert(row);
         return dimension(row);
     });
     add(37, padded(captions_.msktxt(1), 9), 6, [this] {

@@ -87,6 +87,7 @@ FieldExit Qs_m5(const InputState& state) {
                           widthColumn(state, cuts, solid ? 30 : 33, &CutLine::width1)};
     if (solid)
         cuts.table.add(widthColumn(state, cuts, 36, &CutLine::width2));
+    cuts.awaitCompletion();
     return tabelle_run(state.console, cuts.table);
 }
 

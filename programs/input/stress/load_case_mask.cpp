@@ -92,28 +92,6 @@ NumberColumn shareColumn(std::vector<LoadCase>& loads, int left) {
                 }};
 }
 
-/// A load case started on the empty row takes that row's place: the next empty row appears when the last load case
-/// is completed with Enter on its last field, when a deleted case makes room in a full table, or when the only case
-/// is deleted, so that the table never lacks a row to type into.
-void awaitCompletion(Table& table, const std::vector<LoadCase>& loads, bool& completing) {
-    table.insert = [&completing, &loads, insert = table.insert](int row) {
-        completing = completing || row == std::ssize(loads);
-        insert(row);
-    };
-    table.remove = [&completing, &loads, remove = table.remove](int row) {
-        completing = completing && loads.size() > 1 && loads.size() < StressInput::maxLoadCases;
-        remove(row);
-    };
-    auto& last = std::get<NumberColumn>(table.columns.back());
-    last.commit = [&completing, &loads, commit = last.commit](int row, float value) {
-        const Next next = commit(row, value);
-        if (next.kind == Next::Kind::Forward && row == std::ssize(loads) - 1)
-            completing = false;
-        return next;
-    };
-    table.emptyRowShown = [&completing] { return !completing; };
-}
-
 TableLayout showMask(Console& console, const InputOptions& options) {
     Eas_statusLine(console);
     rdmsk(console, solidMaskFile, tableMask);
@@ -142,7 +120,7 @@ FieldExit Qs_m3(const InputState& state) {
     if (!options.isSolid())
         table.add(shareColumn(loads, layout.left));
     bool completing = false;
-    awaitCompletion(table, loads, completing);
+    awaitCompletion(table, completing);
     table.form.pageHelp = loadCaseHelp;
     table.form.check = [&] {
         return std::ranges::any_of(loads, isUnloaded) ? refuse(state.console, StressMessage::NoLoad, Next::column(0))

@@ -20,6 +20,7 @@ FieldExit Qs_m4(const InputState& state) {
                              .markerSize = 4};
     PointTable<StressPoint> points(state, mask, state.input.stress.points, Nsp_maus);
     points.table.columns = {points.elementColumn(), points.yColumn(), points.zColumn()};
+    points.awaitCompletion();
     return tabelle_run(state.console, points.table);
 }
 

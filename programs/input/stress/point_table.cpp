@@ -22,11 +22,11 @@ constexpr int redrawOffset = 67;
 /// A coordinate may lie outside the section's extents by the last digit of its field.
 constexpr double extentsTolerance = 1e-4;
 
-/// True, after a message that names the row and the element, when the point of row `row` (from 1) does not lie on it.
-bool Qs_m4_checkPoint(const InputState& state, int row, int element, Point point) {
+/// True, after a message that names the element, when `point` does not lie on it.
+bool Qs_m4_checkPoint(const InputState& state, int element, Point point) {
     if (liesOnElement(state.input, element, point))
         return false;
-    help3(state.console, static_cast<int>(StressMessage::OutsideElement), {{20, 36}, row}, {{21, 36}, element});
+    Help2(state.console, static_cast<int>(StressMessage::OutsideElement), {{22, 61}, element});
     return true;
 }
 
@@ -153,9 +153,8 @@ Next PointTable<Entry>::check() const {
     for (const Entry& entry : entries_)
         if (hasPlace(entry) && isTaken(entry.at.point(), entry))
             return refuse(state_.console, StressMessage::PointsCoincide, Next::column(0));
-    for (int row = 0; row < std::ssize(entries_); ++row)
-        if (const Entry& entry = entries_[row];
-            hasPlace(entry) && Qs_m4_checkPoint(state_, row + 1, entry.element, entry.at.point()))
+    for (const Entry& entry : entries_)
+        if (hasPlace(entry) && Qs_m4_checkPoint(state_, entry.element, entry.at.point()))
             return Next::column(0);
     return Next::forward();
 }
@@ -167,7 +166,10 @@ Next PointTable<Entry>::placeWithMouse(MouseRoutine mouse) const {
     const bool rewritten = mouse(picture_, buttons_, entries_);
     drawSelectAllGap();
     redraw();
-    return rewritten ? Next::toRow(0) : Next::column(0);
+    if (!rewritten)
+        return Next::column(0);
+    completing_ = false; // every entry is whole
+    return Next::toRow(0);
 }
 
 /// An empty box stands for the select-all button while the mouse is not at work.

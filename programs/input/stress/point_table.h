@@ -42,6 +42,9 @@ public:
     /// Draws the section with a cross on every place (`Qs_m4ze`, `Qs_m5ze`).
     void redraw() const;
 
+    /// Once the columns are in: an entry started on the empty row is completed before the next empty row appears.
+    void awaitCompletion() { vx::awaitCompletion(table, completing_); }
+
     Table table;
 
 private:
@@ -56,6 +59,7 @@ private:
     std::vector<Entry>& entries_;
     PointPicture picture_;
     PlacementButtons buttons_;
+    mutable bool completing_ = false; // see `awaitCompletion`
 };
 
 extern template class PointTable<StressPoint>;

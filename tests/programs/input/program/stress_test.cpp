@@ -89,6 +89,33 @@ TEST_F(Stresses, ATemporarySaveInTheThinWalledWindowStoresThePointsAsLeavingWoul
     EXPECT_EQ(stored().stress, narrowed);
 }
 
+TEST_F(Stresses, ARowStartedOnTheEmptyRowIsKeptWhileTheNextWaitsForItsLastField) {
+    const auto rowNumber = [this](int row, std::string number) {
+        return [=, this] { EXPECT_EQ(user.text(row, 4, 2), number) << "row " << row; };
+    };
+    const auto saved = [this](std::size_t parts, std::vector<StressPoint> points) {
+        user.keys("{F11}").then([=, this] {
+            EXPECT_EQ(stored().solid.parts.size(), parts);
+            EXPECT_EQ(stored().stress.points, points);
+        });
+    };
+    // A slab 100 cm wide and 20 cm high (height first): its material is the part's last field.
+    create("P1").keys("{Alt+m}{Alt+j}").keys(leaveFields);
+    fill({"Platte", "2", "20", "100", "", "0", "0"}).then(rowNumber(8, "  "));
+    saved(1, {});
+    user.keys("{Enter}").then(rowNumber(8, " 2")).keys("13{Enter}");
+    told("0 bis 12").then(rowNumber(8, " 2")).then(rowNumber(9, "  ")).keys(leaveFields).expect("Lastfälle");
+    fill({"-100", "0", "0", "0", "0"}).keys(leaveFields).expect("Spannungspunkte");
+    user.keys("1{Enter}10{Enter}50{Enter}");
+    told("außerhalb").then(rowNumber(8, "  "));
+    saved(1, {{1, {0.1F, 0}}});
+    user.keys("{PgUp}").expect("Lastfälle").keys(leaveFields).expect("1     10.00    0.00");
+    user.then(rowNumber(8, " 2")).keys("{Enter}{Enter}15{Enter}{Esc}").answer("Ja");
+    play();
+    EXPECT_EQ(stored().solid.parts.size(), 1U);
+    EXPECT_THAT(stored().stress.points, testing::ElementsAre(StressPoint{1, {0.1F, 0.15F}}));
+}
+
 TEST_F(Stresses, SwitchingTheThinWalledKindAndBackKeepsThePointsAndCutLines) {
     SectionInput rows = sampleInput("KRANBAHN");
     rows.options = sampleInput("BLECH").options;

@@ -112,9 +112,21 @@ TEST_F(PointMask, LetsTheUserGoOnOnlyWithDistinctPointsOnTheirElements) {
     stress.points = {{1, {0.1F, 0.5F}}, {2, {0.1F, 0.5F}}};
     user.keys("{PgDn}{Enter}");
     refused("denselben Punkt").keys("{Alt+s}{PgDn}{Enter}");
-    user.then(textAt(20, 17, "Der Punkt in Zeile   1")).then(textAt(21, 17, "auf seinem Element   2."));
-    refused("nicht").then(cursorAt(7, 9)).keys("{PgUp}");
+    user.then(textAt(22, 17, "die Koordinaten y, z der Punkte auf Element")).then(textAt(22, 61, "  2."));
+    refused("weder in seinem Element").then(cursorAt(7, 9)).keys("{PgUp}");
     EXPECT_EQ(run(Qs_m4), FieldExit::PageUp);
+}
+
+TEST_F(PointMask, TheNextEmptyRowAppearsWhenAStartedPointIsCompletedWithEnterOnItsZ) {
+    const auto rowNumber = [&](int row, const char* number) { return textAt(6 + row, 4, number); };
+    user.keys("1{Enter}12.5{Enter}").then(rowNumber(2, "  ")).keys("x");
+    user.then([&] { EXPECT_EQ(user.beeps(), 1) << "a letter is no number"; }).then(rowNumber(2, "  "));
+    user.keys("99{Enter}");
+    refused("außerhalb").then(rowNumber(2, "  ")).then(cursorAt(7, 22)).keys("30{Enter}");
+    user.then(rowNumber(2, " 2")).then(cursorAt(8, 9)).keys("1{Enter}5{Enter}").then(rowNumber(3, "  ")).keys("{Esc}");
+    EXPECT_EQ(run(Qs_m4), FieldExit::Escape);
+    // The point that was started and left keeps what was typed.
+    EXPECT_THAT(stress.points, ElementsAre(StressPoint{1, {0.125F, 0.3F}}, StressPoint{1, {0.05F, 0}}));
 }
 
 TEST_F(PointMask, AcceptsAFarCornerAndTheWallOfARing) {
@@ -123,12 +135,12 @@ TEST_F(PointMask, AcceptsAFarCornerAndTheWallOfARing) {
     EXPECT_EQ(run(Qs_m4), FieldExit::PageDown);
 }
 
-TEST_F(PointMask, TakesAPointOnTheSteelAsItIsDrawnAndNamesTheRowOfOneBesideIt) {
+TEST_F(PointMask, TakesAPointOnTheSteelAsItIsDrawnAndNamesTheElementOfOneBesideIt) {
     // I100, in cm: row 1 lies in a root fillet, row 2 5 mm beyond the inner face of the lower flange.
     useThin(ThinKind::Rolled, {test::sampleProfile(ShapeKind::I)});
     user.keys("1{Enter}0.28{Enter}4.13{Enter}1{Enter}2{Enter}3.93{Enter}{PgDn}{Enter}");
-    user.then(textAt(20, 17, "Der Punkt in Zeile   2")).then(textAt(21, 17, "auf seinem Element   1."));
-    refused("nicht").keys("{Up}{Alt+s}{PgDn}{Enter}");
+    user.then(textAt(22, 61, "  1."));
+    refused("weder in seinem Element").keys("{Up}{Alt+s}{PgDn}{Enter}");
     EXPECT_EQ(run(Qs_m4), FieldExit::PageDown);
     ASSERT_EQ(stress.points.size(), 1U);
     EXPECT_NEAR(stress.points[0].at.z, 0.0413, 1e-7);
@@ -173,6 +185,18 @@ TEST_F(CutLineMask, ASearchHidesItsPointWhichIsNeitherLostNorChecked) {
     EXPECT_EQ(run(Qs_m5), FieldExit::PageDown);
     EXPECT_THAT(stress.cutLines,
                 ElementsAre(CutLine{1, CutKind::Search, {0, 0.01F}, 4.5F}, CutLine{1, CutKind::AtPoint, {0, 0.01F}}));
+}
+
+TEST_F(CutLineMask, TheNextEmptyRowAppearsWhenAStartedLineIsCompletedWithEnterOnItsLastField) {
+    const auto rowNumber = [&](int row, const char* number) { return textAt(6 + row, 4, number); };
+    user.keys("1{Enter}{Enter}20{Enter}30{Enter}2.5{Enter}").then(rowNumber(2, "  ")).keys("-1{Enter}");
+    refused("Schnittbreiten").then(rowNumber(2, "  ")).then(cursorAt(7, 38)).keys("6{Enter}");
+    // A search shows no point and no widths: its kind is its last field.
+    user.then(rowNumber(2, " 2")).then(cursorAt(8, 8)).keys("1{Enter}j{Enter}");
+    user.then(rowNumber(3, " 3")).then(cursorAt(9, 8)).keys("1{Enter}").then(rowNumber(4, "  ")).keys("{Esc}");
+    EXPECT_EQ(run(Qs_m5), FieldExit::Escape);
+    EXPECT_THAT(stress.cutLines, ElementsAre(CutLine{1, CutKind::AtPoint, {0.2F, 0.3F}, 2.5F, 6},
+                                             CutLine{1, CutKind::Search}, CutLine{1}));
 }
 
 TEST_F(CutLineMask, AnElementIsSearchedOnce) {

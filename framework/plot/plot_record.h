@@ -123,6 +123,9 @@ public:
     virtual void put(const PlotRecord& record) = 0;
     /// The plot point shown at a window pixel. A sink without pixels counts one to the plot unit, rows from the top.
     virtual PlotPoint pointAtPixel(double x, double y) const { return {x, plotPageHeight - y}; }
+    /// The plot units that the sink's whole surface shows. The screen widens the page about its centre to the shape
+    /// of its cell grid, so that one scale serves both axes; a sink without pixels shows the page.
+    virtual PlotBox pageWindow() const { return {0, plotPageWidth, 0, plotPageHeight}; }
 };
 
 } // namespace vx

@@ -7,6 +7,9 @@
 #include "platform/os/files.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace vx {
@@ -14,7 +17,7 @@ namespace vx {
 namespace {
 
 constexpr int lineWidth = 80;
-constexpr int lastParameter = 100;
+constexpr int lastParameter = PlotSettings::parameterCount;
 constexpr int lastColourNumber = 15;
 
 constexpr int screenSizeLine = 2;
@@ -22,6 +25,10 @@ constexpr int screenSizeLine = 2;
 constexpr int screenWidthParameter = 64;
 constexpr int screenHeightParameter = 65;
 constexpr int windowLine = 5;
+/// Parameters 6 to 9: the cells of the latest graphic; 10 and 11: the rows and columns of the screen.
+constexpr int graphicWindowParameter = 6;
+constexpr int rowsParameter = 10;
+constexpr int columnsParameter = 11;
 constexpr int colourLine = 19;
 constexpr int mouseStartLine = 32;
 
@@ -61,6 +68,18 @@ double readParameter(std::string& line, const Place& place) {
     } catch (const DataError& error) {
         throw DataError("Zeile " + std::to_string(place.line) + ": " + error.what());
     }
+}
+
+/// The parameters whose numbers may be written into their lines.
+bool isRewritable(int number) {
+    return (number >= 6 && number <= 11) || (number >= 29 && number <= 33) || number == 63;
+}
+
+/// What an integer parameter holds of `value`.
+double wholePart(double value) {
+    constexpr double least = std::numeric_limits<std::int32_t>::min();
+    constexpr double most = std::numeric_limits<std::int32_t>::max();
+    return std::isnan(value) ? 0 : std::trunc(std::clamp(value, least, most));
 }
 
 void check(const PlotSettings& settings) {
@@ -117,12 +136,27 @@ void PlotSettings::Sbconf() const {
 }
 
 double PlotSettings::Uwbcx_getPar(int number) const {
+    if (number >= 1 && number <= lastParameter && set_[number - 1])
+        return *set_[number - 1];
     const auto place = placeOf(number);
     if (!place)
         return 0;
     // A copy: reading the file has blanked the control characters of its lines already.
     std::string line = Uwbcx_getLine(place->line);
     return readParameter(line, *place);
+}
+
+void PlotSettings::Uwbcx_setPar(int number, double value) {
+    if (number < 1 || number > lastParameter)
+        return;
+    const auto place = placeOf(number);
+    set_[number - 1] = place && place->real ? static_cast<double>(static_cast<float>(value)) : wholePart(value);
+}
+
+void PlotSettings::Uwbcx_setParInLine(int number, int value) {
+    Uwbcx_setPar(number, value);
+    if (const auto place = placeOf(number); place && isRewritable(number))
+        Idp13_replaceInt(lines_[place->line - 1], place->word, value);
 }
 
 const std::string& PlotSettings::Uwbcx_getLine(int line) const {
@@ -138,24 +172,24 @@ PlotPoint PlotSettings::screenSize() const {
 }
 
 int PlotSettings::rows() const {
-    return Idp13_int(Uwbcx_getLine(windowLine), 5);
+    return static_cast<int>(Uwbcx_getPar(rowsParameter));
 }
 
 int PlotSettings::columns() const {
-    return Idp13_int(Uwbcx_getLine(windowLine), 6);
+    return static_cast<int>(Uwbcx_getPar(columnsParameter));
 }
 
 GraphicWindow PlotSettings::graphicWindow() const {
-    const std::string& line = Uwbcx_getLine(windowLine);
-    return {Idp13_int(line, 1), Idp13_int(line, 2), Idp13_int(line, 3), Idp13_int(line, 4)};
+    const auto word = [&](int offset) { return static_cast<int>(Uwbcx_getPar(graphicWindowParameter + offset)); };
+    return {word(0), word(1), word(2), word(3)};
 }
 
 void PlotSettings::storeGraphicWindow(const GraphicWindow& window) {
     if (window == graphicWindow())
         return;
-    int word = 0;
+    int number = graphicWindowParameter;
     for (const int value : {window.leftColumn, window.bottomRow, window.rightColumn, window.topRow})
-        Idp13_replaceInt(lines_[windowLine - 1], ++word, value);
+        Uwbcx_setParInLine(number++, value);
     Sbconf();
 }
 

@@ -5,6 +5,7 @@
 #include "framework/plot/plot_record.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,7 @@ class PlotSettings {
 public:
     static constexpr int lineCount = 35;
     static constexpr int colourCount = 19;
+    static constexpr int parameterCount = 100;
 
     /// A screen of 80 x 25 cells and 640 x 480 pixels, all colours black; belongs to no file.
     PlotSettings();
@@ -39,6 +41,12 @@ public:
 
     /// Parameter 1 to 100; 0 for a number that the file does not hold. Integers are exact.
     double Uwbcx_getPar(int number) const;
+    /// Sets parameter 1 to 100 in memory only, whatever its line says; other numbers are ignored. A real parameter
+    /// keeps single precision, an integer one the whole part of `value`.
+    void Uwbcx_setPar(int number, double value);
+    /// Sets a parameter as `Uwbcx_setPar` does, and writes it into its line where the line may be rewritten: the
+    /// graphic window and the grid (6 to 11), 29 to 33 and 63. A line with too few words stays as it is.
+    void Uwbcx_setParInLine(int number, int value);
     /// Line 1 to 35, padded to 80 columns.
     const std::string& Uwbcx_getLine(int line) const;
     void Uwbcx_setLine(int line, std::string_view text);
@@ -56,8 +64,13 @@ public:
     /// Where the mouse starts: pixel x and y.
     std::array<int, 2> mouseStart() const;
 
+    /// The file the settings were read from; empty for none.
+    const std::string& path() const { return path_; }
+
 private:
     std::array<std::string, lineCount> lines_;
+    /// Parameters set in memory; they stand for what their lines say.
+    std::array<std::optional<double>, parameterCount> set_;
     std::string path_;
 };
 

@@ -46,10 +46,12 @@ void Plotter::Metini(std::string path, const PlotMargins& margins) {
 void Plotter::open(Target target, const PlotMargins& margins) {
     target_ = target;
     rotation_ = 0;
-    const double column = plotPageWidth / settings_.columns();
-    const double row = plotPageHeight / settings_.rows();
-    area_ = {margins.left * column, plotPageWidth - margins.right * column, margins.bottom * row,
-             plotPageHeight - margins.top * row};
+    // On the screen the margins are cells of the grid, which may show more than the page.
+    const PlotBox page = onScreen() ? screen_.pageWindow() : PlotBox{0, plotPageWidth, 0, plotPageHeight};
+    const double column = page.width() / settings_.columns();
+    const double row = page.height() / settings_.rows();
+    area_ = {page.x1 + margins.left * column, page.x2 - margins.right * column, page.y1 + margins.bottom * row,
+             page.y2 - margins.top * row};
     if (!onScreen())
         put(plot::PageSize{area_.width() / plotUnitsPerInch, area_.height() / plotUnitsPerInch});
     Mscale(area_);
@@ -241,6 +243,14 @@ void Plotter::Mwmopl_move(double x, double y) {
 void Plotter::Mwmopl_draw(double x, double y) {
     const PlotPoint point = Mwtran(x, y);
     Mplot(point.x, point.y);
+}
+
+void Plotter::Mwmopl_moveRel(double dx, double dy) {
+    Mimove(dx * scale_.x, dy * scale_.y);
+}
+
+void Plotter::Mwmopl_drawRel(double dx, double dy) {
+    Miplot(dx * scale_.x, dy * scale_.y);
 }
 
 } // namespace vx

@@ -64,7 +64,7 @@ public:
     /// Shifts everything that follows by (x, y) plot units; metafile only.
     void Moffst(double x, double y);
 
-    /// The page less the margins.
+    /// The page less the margins; on the screen, the cells that the margins leave.
     const PlotBox& area() const { return area_; }
     const PlotBox& world() const { return world_; }
     const PlotBox& viewport() const { return viewport_; }
@@ -114,6 +114,9 @@ public:
                 double sweep, double rotation = 0);
     void Mwmopl_move(double x, double y);
     void Mwmopl_draw(double x, double y);
+    /// Moves or draws by a displacement in world units, with the pen and line type as they are.
+    void Mwmopl_moveRel(double dx, double dy);
+    void Mwmopl_drawRel(double dx, double dy);
 
 private:
     enum class Target { None, Screen, File };

@@ -37,10 +37,11 @@ struct PixelFrame {
     }
 };
 
+/// The page in the middle of the grid, as large as it fits with one scale for both axes: the grid shows more of the
+/// plot plane than the page on the side where its shape differs from 4 : 3.
 PixelFrame pageFrame(window::Rect grid) {
-    return {grid,
-            {plotPageWidth / 2, plotPageHeight / 2},
-            {(grid.width() - 1) / plotPageWidth, (grid.height() - 1) / plotPageHeight}};
+    const double scale = std::min((grid.width() - 1) / plotPageWidth, (grid.height() - 1) / plotPageHeight);
+    return {grid, {plotPageWidth / 2, plotPageHeight / 2}, {scale, scale}};
 }
 
 window::Point nearestPixel(PlotPoint point) {
@@ -101,6 +102,14 @@ PlotPoint ScreenPlot::pointAtPixel(double x, double y) const {
     return pageFrame(grid_).toPlot({x, y});
 }
 
+PlotBox ScreenPlot::pageWindow() const {
+    const PixelFrame frame = pageFrame(grid_);
+    const PlotBox pixels = frame.clip();
+    const PlotPoint lowerLeft = frame.toPlot({pixels.x1, pixels.y2});
+    const PlotPoint upperRight = frame.toPlot({pixels.x2, pixels.y1});
+    return {lowerLeft.x, upperRight.x, lowerLeft.y, upperRight.y};
+}
+
 void ScreenPlot::drawLine(const PlotLine& line) {
     drawClipped(canvas_, pageFrame(grid_), line, settings_.colour(line.style.colour), penPixels(line.style.pen));
 }
@@ -117,6 +126,9 @@ const StrokeFont& ScreenPlot::font() {
 }
 
 void ScreenPlot::showMetafile(std::string_view name, const GraphicWindow& window) {
+    // The window is noted in the file that the settings came from, and a graphic needs that file to be there.
+    if (!settings_.path().empty() && !os::exists(settings_.path()))
+        throw PlayerError("Initialisierungsfile BCONF kann nicht geoeffnet werden!");
     settings_.storeGraphicWindow(window);
     const Metafile metafile = readMetafile(trim(name));
     const window::Rect pixels = pixelsOf(window, grid_, settings_);

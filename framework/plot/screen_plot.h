@@ -1,6 +1,7 @@
 // Plotting into the program's window: the screen renderer with its plotter, and the player of help graphics.
 #pragma once
 
+#include "base/error.h"
 #include "framework/plot/plot_settings.h"
 #include "framework/plot/plotter.h"
 #include "framework/plot/stroke_font.h"
@@ -12,7 +13,13 @@
 
 namespace vx {
 
-/// One for each screen. The 240 x 180 page is stretched over the whole cell grid.
+/// A graphic that the player cannot show for want of a file; the text is the player's own message.
+class PlayerError : public Error {
+public:
+    using Error::Error;
+};
+
+/// One for each screen. The 240 x 180 page lies in the middle of the cell grid, with one scale for both axes.
 class ScreenPlot : private Tracer {
 public:
     /// `grid` is the 80 x 25 cells in pixels. `canvas` must outlive this. The font is read when the first text needs
@@ -25,11 +32,12 @@ public:
     PlotSettings& settings() { return settings_; }
 
     /// Draws the metafile `name` into the cells `window`, which the settings file notes.
-    /// Throws `Error` when it or the font cannot be read.
+    /// Throws `PlayerError` when the settings file has gone, and `Error` when the metafile or the font cannot be read.
     void showMetafile(std::string_view name, const GraphicWindow& window);
 
 private:
     PlotPoint pointAtPixel(double x, double y) const override;
+    PlotBox pageWindow() const override;
     void drawLine(const PlotLine& line) override;
     void drawLabel(const PlotLabel& label) override;
     const StrokeFont& font();

@@ -4,6 +4,8 @@
 #include "base/code_page.h"
 #include "base/text.h"
 #include "framework/screen/box_strokes.h"
+#include "framework/shell/program_end.h"
+#include "platform/window/window.h"
 
 #include <algorithm>
 
@@ -115,7 +117,12 @@ void getput_moveRect(Screen& screen, window::Rect box, window::Point to) {
 }
 
 void showMetafile(Screen& screen, std::string_view name, CellRect area) {
-    screen.plot().showMetafile(name, {area.column, area.lastRow(), area.lastColumn(), area.row});
+    try {
+        screen.plot().showMetafile(name, {area.column, area.lastRow(), area.lastColumn(), area.row});
+    } catch (const PlayerError& error) {
+        window::showMessage({"BSAUS", error.what(), window::MessageIcon::Error});
+        endProgram(failureStatus);
+    }
 }
 
 } // namespace vx

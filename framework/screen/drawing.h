@@ -51,7 +51,8 @@ void liftHalfRow(Screen& screen, CellRect area);
 /// Copies the image of a rectangle of pixels so that its top-left corner lies at `to`.
 void getput_moveRect(Screen& screen, window::Rect box, window::Point to);
 
-/// Draws the metafile `name` into a block of cells. Throws `Error` when it cannot be read.
+/// Draws the metafile `name` into a block of cells. Throws `Error` when it cannot be read; without the settings file
+/// the program ends after a message.
 void showMetafile(Screen& screen, std::string_view name, CellRect area);
 
 } // namespace vx

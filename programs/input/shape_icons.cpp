@@ -119,7 +119,10 @@ void ShapeIcons::Qs_kn1_drawIcon(SolidShape shape, bool pressed) {
     Plotter& plotter = screen_.plotter();
     plotter.Metini(iconMargins);
     Qs_zeihl_pen(plotter, pressed ? Colour::Emphasis : Colour::ButtonText);
-    const PlotPoint origin{left + (pressed ? 1 : 0), plotter.area().y1};
+    // The icons stand where the page puts them across the whole grid, and are drawn in its one scale.
+    const PlotBox& row = plotter.area();
+    const double middle = row.x1 + (left + centre.x) * row.width() / plotPageWidth;
+    const PlotPoint origin{middle - centre.x + (pressed ? 1 : 0), row.y1};
     plotter.Mcsize(1, 1, 0);
     drawOutline(plotter, origin, shape, corners);
 

@@ -3,6 +3,7 @@
 #include "data/converters/help_source.h"
 #include "framework/help/help.h"
 #include "framework/helpfile/help_file.h"
+#include "framework/shell/program_end.h"
 #include "platform/os/files.h"
 #include "tests/support/console/console_test.h"
 
@@ -81,6 +82,22 @@ TEST_F(Help, WhatIsMissingIsNamed) {
     os::removeFiles("*.mtf");
     Lmhelp(console, "probe", {0, 8}, HelpMode::Help);
     EXPECT_EQ(user.messages().at(0).text, "Fehler beim Öffnen von Metafile!");
+}
+
+TEST_F(Help, AGraphicWithoutTheSettingsFileEndsTheProgram) {
+    Console program(shell, PlotSettings::Lbconf());
+    os::removeFiles("bconf");
+    int status = 0;
+    try {
+        Lmhelp(program, "probe", {0, 8}, HelpMode::OnMask);
+    } catch (const ProgramEnd& end) {
+        status = end.status;
+    }
+    EXPECT_EQ(status, failureStatus);
+    EXPECT_THAT(user.messages(),
+                testing::ElementsAre(window::Message{"BSAUS", "Initialisierungsfile BCONF kann nicht geoeffnet werden!",
+                                                     window::MessageIcon::Error}));
+    EXPECT_FALSE(os::exists("bconf")) << "no settings file is made up";
 }
 
 TEST(HelpIndex, IsNotTrusted) {

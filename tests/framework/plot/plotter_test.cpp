@@ -91,6 +91,20 @@ TEST_F(Plotting, TheWorldIsCentredWithEqualScalesAndIgnoresTheRotation) {
     EXPECT_THAT(plotter.scale(), IsAt(60, 60));
 }
 
+TEST_F(Plotting, AWorldDisplacementIsScaledLikeAWorldPoint) {
+    plotter.Metini({40, 0, 0, 0});
+    plotter.Mwscal({0, 1, 0, 3});
+    plotter.Mwmopl_move(0, 0);
+    plotter.Mwmopl_drawRel(1, 3);
+    plotter.Mwmopl_moveRel(-1, 0);
+    plotter.Mwmopl_drawRel(0, -3);
+    ASSERT_EQ(screen.lines().size(), 2U);
+    EXPECT_THAT(screen.lines()[0].from, IsAt(150, 0));
+    EXPECT_THAT(screen.lines()[0].to, IsAt(210, 180));
+    EXPECT_THAT(screen.lines()[1].from, IsAt(150, 180));
+    EXPECT_THAT(screen.lines()[1].to, IsAt(150, 0));
+}
+
 TEST_F(Plotting, AnArcRunsThroughItsSweepInEitherDirection) {
     plotter.Metini({});
     plotter.Mcirc(30, 100, 100, 20, 10, pi / 2, -pi / 2);

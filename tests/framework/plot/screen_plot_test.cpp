@@ -13,20 +13,22 @@ namespace {
 
 using window::Rect;
 
+/// The box around everything drawn on a canvas that shows `grid`.
+Rect inkOf(const window::Canvas& canvas, Rect grid) {
+    const window::Colour blank = window::Canvas({1, 1}).pixelAt({});
+    Rect box{grid.right, grid.bottom, -1, -1};
+    for (int y = 0; y <= grid.bottom; ++y)
+        for (int x = 0; x <= grid.right; ++x)
+            if (canvas.pixelAt({x, y}) != blank)
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), y};
+    return box;
+}
+
 class ShippedPlot : public testing::Test {
 protected:
     ShippedPlot() { sandbox.addShippedData(); }
 
-    /// The box around everything drawn on the canvas.
-    Rect ink() const {
-        const window::Colour blank = window::Canvas({1, 1}).pixelAt({});
-        Rect box{grid.right, grid.bottom, -1, -1};
-        for (int y = 0; y <= grid.bottom; ++y)
-            for (int x = 0; x <= grid.right; ++x)
-                if (canvas.pixelAt({x, y}) != blank)
-                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), y};
-        return box;
-    }
+    Rect ink() const { return inkOf(canvas, grid); }
 
     test::Sandbox sandbox;
     const Rect grid{0, 0, 639, 349};
@@ -102,6 +104,58 @@ TEST_F(ShippedPlot, MarginsMatchTheCellsAndAClickFindsItsPoint) {
     EXPECT_NEAR(plotter.worldAtPixel(559, 279).x, 0.3, plotter.worldPerPixel().x);
     EXPECT_NEAR(plotter.worldAtPixel(559, 279).y, -0.5, plotter.worldPerPixel().y);
     EXPECT_NEAR(plotter.worldPerPixel().x, 0.3 / 240, 1e-5);
+}
+
+TEST_F(ShippedPlot, ParametersAreSetInMemoryOrWithinTheirLine) {
+    PlotSettings settings = PlotSettings::Lbconf();
+    settings.Uwbcx_setLine(5, "1 24 80 2 25 80");
+    settings.Uwbcx_setParInLine(8, 123);
+    settings.Uwbcx_setParInLine(31, 7);
+    settings.Uwbcx_setParInLine(63, 12345);
+    settings.Uwbcx_setParInLine(12, 5);
+    settings.Uwbcx_setPar(10, 30);
+    settings.Uwbcx_setPar(66, 0.729);
+    for (const int outside : {0, 101}) {
+        settings.Uwbcx_setPar(outside, 9);
+        settings.Uwbcx_setParInLine(outside, 9);
+        EXPECT_EQ(settings.Uwbcx_getPar(outside), 0);
+    }
+    EXPECT_EQ(settings.Uwbcx_getPar(8), 123);
+    EXPECT_EQ(settings.Uwbcx_getPar(63), 12345);
+    EXPECT_EQ(settings.Uwbcx_getPar(12), 5);
+    EXPECT_EQ(settings.rows(), 30);
+    EXPECT_EQ(settings.Uwbcx_getPar(66), 0.729F);
+
+    settings.Sbconf();
+    const std::vector<std::string> lines = splitLines(os::readFile("bconf"));
+    ASSERT_EQ(lines.size(), 35U);
+    EXPECT_EQ(lines[4], "1 24 123 2 25 80") << "the rest of the line moves";
+    EXPECT_EQ(lines[14], "80 6 7 12 0             Bild im Ausdruck") << "a word of the same length stays in place";
+    EXPECT_EQ(lines[16], "12345");
+    EXPECT_EQ(lines[5], "0") << "only the graphic window, the grid, 29 to 33 and 63 are written into their lines";
+    EXPECT_EQ(lines[3], "   1.000");
+}
+
+TEST_F(ShippedPlot, ASquareIsDrawnSquareInEveryResolutionClass) {
+    // The cell grids of the five classes, EGA to ZRES.
+    for (const auto& [width, height] : {std::pair{640, 350}, {640, 475}, {800, 600}, {960, 750}, {1280, 1000}}) {
+        const Rect screen{0, 0, width - 1, height - 1};
+        window::Canvas shown{screen.size()};
+        ScreenPlot plot(shown, screen, PlotSettings::Lbconf());
+        Plotter& plotter = plot.plotter();
+        // Columns 41 to 70 and rows 6 to 20.
+        plotter.Metini({40, 10, 5, 5});
+        plotter.Mwscal({0, 1, 0, 1});
+        plotter.Msetco(19);
+        plotter.Mwbox(1, 1, 0, 0, 1, 1);
+        const Rect cells{40 * width / 80, 5 * height / 25, 70 * width / 80 - 1, 20 * height / 25 - 1};
+        const Rect square = inkOf(shown, screen);
+        const std::string grid = std::to_string(width) + " x " + std::to_string(height);
+        EXPECT_NEAR(square.width(), square.height(), 1) << grid;
+        EXPECT_NEAR(square.width(), std::min(cells.width(), cells.height()), 2) << grid << ": as large as it fits";
+        EXPECT_NEAR((square.left + square.right) / 2, (cells.left + cells.right) / 2, 1) << grid;
+        EXPECT_NEAR((square.top + square.bottom) / 2, (cells.top + cells.bottom) / 2, 1) << grid;
+    }
 }
 
 TEST_F(ShippedPlot, AHelpGraphicIsReducedInStepsAndStaysInItsWindow) {

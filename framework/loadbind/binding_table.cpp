@@ -126,27 +126,37 @@ void BindingTable::read(std::string_view file) {
     carried_.clear();
     // Until the reading is complete, the file holds bindings that the table does not.
     unreadFile_ = file;
-    std::int32_t count = 0;
-    // A file that is not there holds no bindings. One that is there but cannot be read is reported.
-    const int status = InitBindData(dosToWindows(file).c_str(), BindRead, &count);
-    if (status == BindCannotOpen && !os::exists(file)) {
+    if (readBindings(file)) {
         unreadFile_.clear();
         return;
     }
+    window::showMessage({"Fehler",
+                         "Die Lastbindungen der Position in der Datei \"" + fromDos(unreadFile_) +
+                             "\" konnten nicht gelesen werden. Die Datei bleibt unverändert; solange sie da ist, "
+                             "werden keine Lastbindungen der Position gespeichert.",
+                         window::MessageIcon::Error});
+}
+
+bool BindingTable::readBindings(std::string_view file) {
+    std::int32_t count = 0;
+    // A file that is not there holds no bindings. One that is there but cannot be read is reported.
+    const int status = InitBindData(dosToWindows(file).c_str(), BindRead, &count);
+    if (status == BindCannotOpen && !os::exists(file))
+        return true;
     if (fails(Step::ReadFile, status) || (count > 0 && fails(Step::ReadFile, LoadBindSerializeData(BindRead))))
-        return;
+        return false;
     for (std::int32_t index = 0; index < count; ++index) {
         LoadBindRecord record{};
         char path[BindTextSize];
         if (fails(Step::GetRecord, GetIBindStructData(index, &record)) ||
             fails(Step::GetPath, GetIPathName(index, path)))
-            return;
+            return false;
         const Slot slot = std::to_array(record.slot);
         if (!contains(slot) && record.id != 0)
             carried_.push_back({record, windowsToDos(path)});
         set(slot, {record, windowsToDos(path)});
     }
-    unreadFile_.clear();
+    return true;
 }
 
 bool BindingTable::wouldLoseBindings() const {

@@ -55,6 +55,8 @@ public:
 private:
     bool contains(Slot slot) const;
     void read(std::string_view file);
+    /// Reads the bindings of `file` into the table; false, after the library's message, when it cannot be read whole.
+    bool readBindings(std::string_view file);
     void write(std::string_view file) const;
 
     /// Whether a write would replace bindings that the table does not hold.

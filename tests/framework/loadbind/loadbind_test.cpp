@@ -175,6 +175,9 @@ TEST_F(LoadBindings, AFailedIntermediateSaveKeepsTheBindings) {
 TEST_F(LoadBindings, AFileThatCouldNotBeReadIsNotReplacedWhileItIsThere) {
     const std::string refused = "Die Lastbindungen werden nicht gespeichert: Die Datei \"" + fromDos(bindingFile) +
                                 "\" konnte nicht gelesen werden und bleibt unverändert.";
+    const std::string unread = "Die Lastbindungen der Position in der Datei \"" + fromDos(bindingFile) +
+                               "\" konnten nicht gelesen werden. Die Datei bleibt unverändert; solange sie da ist, "
+                               "werden keine Lastbindungen der Position gespeichert.";
     program.shell().menufont_enableSaveItem(true);
     const std::string damaged = writeBindingFile({bindingTo(beam, 1), bindingTo(beam, 2)}).substr(0, 100);
     os::writeFile(bindingFile, damaged);
@@ -184,7 +187,7 @@ TEST_F(LoadBindings, AFileThatCouldNotBeReadIsNotReplacedWhileItIsThere) {
     enter(3);
     program.Loadbind_positionFile(BindingAccess::WriteAndRelease);
     EXPECT_EQ(os::readFile(bindingFile), damaged);
-    EXPECT_THAT(office.messages(), ElementsAre("Error \"2\"\nOld version of file!", refused, refused));
+    EXPECT_THAT(office.messages(), ElementsAre("Error \"2\"\nOld version of file!", unread, refused, refused));
 
     // So does one that is there but cannot be opened.
     std::filesystem::remove(os::hostPath(bindingFile));
@@ -192,8 +195,9 @@ TEST_F(LoadBindings, AFileThatCouldNotBeReadIsNotReplacedWhileItIsThere) {
     table.lw_ausg_setup(bindingFile, {1, 1, 1});
     program.Loadbind_positionFile(BindingAccess::WriteAndKeep);
     EXPECT_THAT(office.messages(),
-                testing::ElementsAreArray({"Error \"2\"\nOld version of file!", refused.c_str(), refused.c_str(),
-                                           "Error \"2\"\nFile cannot be open!", refused.c_str()}));
+                testing::ElementsAreArray({"Error \"2\"\nOld version of file!", unread.c_str(), refused.c_str(),
+                                           refused.c_str(), "Error \"2\"\nFile cannot be open!", unread.c_str(),
+                                           refused.c_str()}));
 
     // Once it is gone, there is nothing left to lose.
     std::filesystem::remove(os::hostPath(bindingFile));

@@ -135,13 +135,17 @@ TEST_F(Sequence, EverySaveWritesBackTheLoadBindingsThatThePositionHolds) {
         play();
 
         // A file that cannot be read is told at each opening, and is refused at each save.
-        const std::string unread = "Error \"2\"\nOld version of file!";
+        const std::string damagedFile = "Error \"2\"\nOld version of file!";
+        const std::string unread = "Die Lastbindungen der Position in der Datei \"" + fromDos(file) +
+                                   "\" konnten nicht gelesen werden. Die Datei bleibt unverändert; solange sie da "
+                                   "ist, werden keine Lastbindungen der Position gespeichert.";
         const std::string refused = "Die Lastbindungen werden nicht gespeichert: Die Datei \"" + fromDos(file) +
                                     "\" konnte nicht gelesen werden und bleibt unverändert.";
         const std::vector<std::string> all = office.messages();
         const std::vector<std::string> told(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
         const std::vector<std::string> expected =
-            bytes == damaged ? std::vector{unread, unread, refused, refused} : std::vector<std::string>{};
+            bytes == damaged ? std::vector{damagedFile, unread, damagedFile, unread, refused, refused}
+                             : std::vector<std::string>{};
         EXPECT_EQ(told, expected) << name;
     }
 }

@@ -109,6 +109,20 @@ TEST_F(BatchRun, APositionIsComputedOnceItsResultsAndListAreStoredWhateverFailsA
     }
 }
 
+TEST_F(BatchRun, AFormatThatIsNoneNamesItsMaskFileMaskAndLine) {
+    // The format of the stress points' lines in millimetres, the sixth line of mask 51.
+    std::string masks = os::readFile("sxvaus.msk");
+    const std::string format = "(I3,I8,2F10.1,I7,I8,2F10.1)";
+    masks.replace(masks.find(format), 2, "(F");
+    os::writeFile("sxvaus.msk", masks);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(vestrix({"compute", "BLECH"}), 1);
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        HasSubstr("sxvaus.msk: Maske 51, Textzeile 6: Format \"(F3,I8,2F10.1,I7,I8,2F10.1)\": Fehler bei Zeichen 3."));
+    EXPECT_THAT(out.str(), HasSubstr("BLECH: NICHT berechnet"));
+}
+
 TEST_F(BatchRun, TakesSixtyPositionsAtATime) {
     for (int number = 5; number <= 61; ++number)
         addPlate(std::to_string(number));

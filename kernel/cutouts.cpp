@@ -3,6 +3,8 @@
 #include "kernel/parts.h"
 #include "kernel/profile_outlines.h"
 
+#include <algorithm>
+
 namespace vx::kernel {
 namespace {
 
@@ -93,30 +95,67 @@ Model ringSector(double outer, double inner, double phi) {
     return piece;
 }
 
+/// The rectangle that a hole takes out of a plate or a flat wall: its length runs along the axes' y.
+struct CutoutRectangle {
+    OwnAxes axes;
+    double length;
+    double thickness;
+};
+
+CutoutRectangle cutoutRectangle(const Part& part, const partCutout& cutout) {
+    const auto placed = [&](const Seat& seat, double angle) {
+        const Point centre = OwnAxes({part.y, part.z}, part.angle).placed(seat.centre);
+        return CutoutRectangle{{centre, part.angle + angle}, cutout.length, seat.thickness};
+    };
+    if (part.family() == ProfileFamily::Plate)
+        return placed({{cutout.position, 0}, part.t}, 0);
+    return liesInWeb(cutout) ? placed(webSeat(part, cutout), 90) : placed(flangeSeat(part, cutout), 0);
+}
+
+/// The own axes of a round tube's missing sector, which opens about their y axis.
+OwnAxes sectorAxes(const Part& tube, const partCutout& cutout) {
+    return {{tube.y, tube.z}, tube.angle + cutout.position};
+}
+
+/// The angle in radians that a hole takes of a round tube.
+double sectorAngle(const Part& tube, const partCutout& cutout) {
+    return 2 * cutout.length / tube.b;
+}
+
 void addCutout(Model& holes, const Part& part, std::size_t partIndex, std::size_t index) {
     const partCutout& cutout = part.cutouts[index];
-    const Point origin{part.y, part.z};
-    const auto addRectangle = [&](const Seat& seat, double angle) {
-        const Point centre = OwnAxes(origin, part.angle).placed(seat.centre);
-        holes.add(rectangle(cutout.length, -seat.thickness), {centre, part.angle + angle}, partIndex);
-    };
     if (part.family() == ProfileFamily::Plate) {
         require(cutout.length > 0, Fault::CutoutUndefined, index);
         require(2 * std::abs(cutout.position) <= part.b - cutout.length + tolerance, Fault::CutoutBeyondEdge, index);
-        addRectangle({{cutout.position, 0}, part.t}, 0);
+    } else {
+        require(cutout.code >= 1 && cutout.code <= 4, Fault::CutoutCode, index);
+        require(cutout.length > 0, Fault::ProfileCutoutLength, index);
+    }
+    if (part.family() == ProfileFamily::CircularHollow) {
+        const double phi = sectorAngle(part, cutout);
+        require(phi <= 2 * pi + tolerance, Fault::ProfileCutAway, partIndex);
+        holes.add(ringSector(part.b / 2, part.b / 2 - part.t, phi), sectorAxes(part, cutout), partIndex);
         return;
     }
-    require(cutout.code >= 1 && cutout.code <= 4, Fault::CutoutCode, index);
-    require(cutout.length > 0, Fault::ProfileCutoutLength, index);
+    const CutoutRectangle hole = cutoutRectangle(part, cutout);
+    holes.add(rectangle(hole.length, -hole.thickness), hole.axes, partIndex);
+}
+
+/// Whether `point` lies in the hole: within its length, away from its ends, and anywhere across the wall, whose
+/// faces the hole takes away too.
+bool liesInCutout(const Part& part, const partCutout& cutout, Point point) {
     if (part.family() == ProfileFamily::CircularHollow) {
-        const double phi = 2 * cutout.length / part.b;
-        require(phi <= 2 * pi + tolerance, Fault::ProfileCutAway, partIndex);
-        holes.add(ringSector(part.b / 2, part.b / 2 - part.t, phi), {origin, part.angle + cutout.position}, partIndex);
-    } else if (liesInWeb(cutout)) {
-        addRectangle(webSeat(part, cutout), 90);
-    } else {
-        addRectangle(flangeSeat(part, cutout), 0);
+        const Point offset = sectorAxes(part, cutout).local(point);
+        const double radius = length(offset);
+        const double outer = part.b / 2;
+        return radius >= outer - part.t - contactTolerance && radius <= outer + contactTolerance &&
+               std::abs(std::atan2(offset.z, offset.y)) * radius <
+                   sectorAngle(part, cutout) / 2 * radius - contactTolerance;
     }
+    const CutoutRectangle hole = cutoutRectangle(part, cutout);
+    const Point offset = hole.axes.local(point);
+    return std::abs(offset.y) < hole.length / 2 - contactTolerance &&
+           std::abs(offset.z) <= hole.thickness / 2 + contactTolerance;
 }
 
 } // namespace
@@ -134,6 +173,11 @@ Model cutoutsModel(const SectionInput& input, const Model& parts) {
                 part.family() == ProfileFamily::Plate ? Fault::PlateCutAway : Fault::ProfileCutAway, partIndex);
     }
     return holes;
+}
+
+bool liesInCutout(const Part& part, Point point) {
+    return std::ranges::any_of(part.cutouts,
+                               [&](const partCutout& cutout) { return liesInCutout(part, cutout, point); });
 }
 
 } // namespace vx::kernel

@@ -18,6 +18,11 @@ public:
     double angle() const { return angle_; }
     Point turned(Point vector) const { return axis_ * vector.y + normalOf(axis_) * vector.z; }
     Point placed(Point point) const { return origin_ + turned(point); }
+    /// The inverse of `placed`: where a point of the section lies in these axes.
+    Point local(Point point) const {
+        const Point offset = point - origin_;
+        return {dot(offset, axis_), dot(offset, normalOf(axis_))};
+    }
 
 private:
     Point origin_;

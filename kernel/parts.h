@@ -13,6 +13,10 @@ Model partsModel(const SectionInput& input);
 /// The holes of the parts that `parts` models: one negative element each, in order. Throws `CalcError`.
 Model cutoutsModel(const SectionInput& input, const Model& parts);
 
+/// Whether `point` lies in one of the part's holes, where the part has no steel. A point on a hole's end, within the
+/// contact tolerance, lies on the steel. The holes must be valid, as `cutoutsModel` found them.
+bool liesInCutout(const Part& part, Point point);
+
 /// Whether a profile's cut-out lies in a web, rather than in a flange.
 inline bool liesInWeb(const partCutout& cutout) {
     return cutout.code == 2 || cutout.code == 4;

@@ -23,6 +23,8 @@ struct Task {
     int number = 0;
     std::optional<std::string> failure{};          ///< UTF-8, like the name
     std::optional<os::FileVersion> olderResults{}; ///< must not pass for those of this run
+    std::optional<os::FileVersion> olderList{};    ///< the same for the list
+    bool aborted = false;                          ///< the chain ended with a failure at this position
 };
 
 class BatchRun {
@@ -36,6 +38,8 @@ public:
 
 private:
     std::string resultsPath(const Task& task) const { return project_.positionFile(task.number, fileKind::results); }
+    std::string listPath(const Task& task) const { return project_.positionFile(task.number, fileKind::list); }
+    bool listStored(const Task& task) const;
     std::optional<std::string> lockOf(const Task& task) const;
     void runChain(const std::vector<Task*>& batch) const;
     std::optional<std::string> failureOf(const Task& task) const;
@@ -90,18 +94,29 @@ void BatchRun::runChain(const std::vector<Task*>& batch) const {
         if (reached <= started || entries.size() != batch.size())
             return;
         if (status != 0)
-            batch[reached - 1]->failure = "die Berechnung wurde abgebrochen";
+            batch[reached - 1]->aborted = true;
         started = reached;
     }
 }
 
+/// Whether this run stored the position's list, and the position list knows of it.
+bool BatchRun::listStored(const Task& task) const {
+    return os::versionOf(listPath(task)) != task.olderList &&
+           readPositionList(project_.directory()).at(task.number - 1).hasKind(fileKind::list);
+}
+
+/// A run that failed after it had stored the results and the list, as in writing the work header, has computed the
+/// position all the same; the results program has named the file that it could not write.
 std::optional<std::string> BatchRun::failureOf(const Task& task) const {
+    constexpr std::string_view aborted = "die Berechnung wurde abgebrochen";
     if (os::versionOf(resultsPath(task)) == task.olderResults)
-        return lockOf(task).value_or("die Berechnung wurde nicht begonnen");
+        return task.aborted ? std::string(aborted) : lockOf(task).value_or("die Berechnung wurde nicht begonnen");
     const compute::sectionResults results = os::parseFile(resultsPath(task), compute::parseResults);
-    if (!results.failed())
-        return std::nullopt;
-    return fromDos(compute::errorText(results.error).value_or("unbekannter Fehler"));
+    if (results.failed())
+        return fromDos(compute::errorText(results.error).value_or("unbekannter Fehler"));
+    if (task.aborted && !listStored(task))
+        return std::string(aborted);
+    return std::nullopt;
 }
 
 void BatchRun::compute(std::span<Task> tasks) const {
@@ -118,6 +133,7 @@ void BatchRun::compute(std::span<Task> tasks) const {
         if (task.failure)
             continue;
         task.olderResults = os::versionOf(resultsPath(task));
+        task.olderList = os::versionOf(listPath(task));
         batch.push_back(&task);
     }
     runChain(batch);
@@ -144,7 +160,7 @@ bool computePositions(std::span<const std::string> names, const LauncherHost& ho
             host.out << task.name << (task.failure ? ": NICHT berechnet - " + *task.failure : ": berechnet") << '\n';
         host.out.flush();
     }
-    return std::ranges::none_of(tasks, [](const Task& task) { return task.failure.has_value(); });
+    return std::ranges::none_of(tasks, [](const Task& task) { return task.failure || task.aborted; });
 }
 
 } // namespace vx

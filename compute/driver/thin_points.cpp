@@ -2,6 +2,7 @@
 #include "compute/driver/stress_points.h"
 #include "compute/results/results_file.h"
 #include "compute/shapes/profile_contour.h"
+#include "kernel/parts.h"
 #include "kernel/plane_geometry.h"
 
 #include <algorithm>
@@ -25,17 +26,23 @@ bool pointOnPlate(Point point, const resultPlate& plate) {
     return distanceFromPlate(point, plate) <= inputRounding;
 }
 
-/// Whether `point` (in input coordinates) lies on the steel of a part, as its drawing shows it.
+/// Whether `point` (in input coordinates) lies within the outline of a part, holes aside.
+bool liesWithinOutline(const thinPartValues& v, Point point) {
+    const Placement placement{{v.y, v.z}, toRadians(v.angle)};
+    if (v.type == 0)
+        return liesOnPlate(v.b, v.t, placement, point);
+    const auto kind = static_cast<ShapeKind>(std::abs(v.type));
+    return liesOnProfile(
+        profileDims(kind, {v.ys, v.zs, v.b, v.h, v.s, v.t, v.r1, v.r2, v.r3, v.flangeSlope, v.webSlope}), placement,
+        point);
+}
+
+/// Whether `point` (in input coordinates) lies on the steel of a part, as its drawing shows it: a hole takes the steel
+/// away across the whole wall, up to its ends.
 bool liesOnMaterial(const thinSectionInput& input, Point point) {
     return std::ranges::any_of(std::span(input.parts, input.nParts), [point](const thinSectionPart& part) {
-        const thinPartValues& v = part.values;
-        const Placement placement{{v.y, v.z}, toRadians(v.angle)};
-        if (v.type == 0)
-            return liesOnPlate(v.b, v.t, placement, point);
-        const auto kind = static_cast<ShapeKind>(std::abs(v.type));
-        return liesOnProfile(
-            profileDims(kind, {v.ys, v.zs, v.b, v.h, v.s, v.t, v.r1, v.r2, v.r3, v.flangeSlope, v.webSlope}), placement,
-            point);
+        return liesWithinOutline(part.values, point) &&
+               !kernel::liesInCutout({part.values, {part.cutouts, part.cutouts + part.nCutouts}}, point);
     });
 }
 

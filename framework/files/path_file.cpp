@@ -51,6 +51,11 @@ std::string findProject(std::string_view recorded) {
     throw NoProjectError();
 }
 
+/// Whether a path holds no control character, as a directory's name does not.
+bool isPath(std::string_view text) {
+    return std::ranges::none_of(text, [](unsigned char code) { return code < ' ' || code == 0x7F; });
+}
+
 } // namespace
 
 std::string projectDirectoryOf(char drive, int number) {
@@ -67,6 +72,10 @@ PathFile PathFile::parse(std::string_view bytes) {
     if (bytes.size() < file.bytes_.size())
         throw DataError("Die Pfaddatei ist unvollständig.");
     file.bytes_ = bytes;
+    for (int record = firstPathRecord; record <= recordCount; ++record)
+        if (!isPath(file.Pfadx_readPathRecord(record)))
+            throw DataError("Pfad " + std::to_string(record - firstPathRecord + 1) + " (Satz " +
+                            std::to_string(record) + ") ist beschädigt.");
     return file;
 }
 

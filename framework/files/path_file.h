@@ -26,7 +26,7 @@ public:
 
     /// All records, no path in them.
     PathFile();
-    /// Throws `DataError` when records are missing.
+    /// Throws `DataError` when records are missing or a path is damaged.
     static PathFile parse(std::string_view bytes);
     const std::string& write() const { return bytes_; }
 

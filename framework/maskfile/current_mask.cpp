@@ -45,6 +45,19 @@ std::string CurrentMask::msktxt(int number) const {
     return padded(number >= 1 && number <= maskMaxLines ? text_[number - 1] : "", maskLineWidth);
 }
 
+std::string CurrentMask::format(int number) const {
+    std::string line = msktxt(number);
+    try {
+        formatLines(line, {});
+    } catch (const FormatError& error) {
+        if (fileName_.empty())
+            throw;
+        throw os::FileError(fileName_, "Maske " + std::to_string(number_) + ", Textzeile " + std::to_string(number) +
+                                           ": " + error.what());
+    }
+    return line;
+}
+
 int CurrentMask::mskpar(int number) const {
     return number >= 1 && number <= maskParameterCount ? parameters_[number - 1] : 0;
 }
@@ -90,6 +103,8 @@ CurrentMask loadMask(std::string_view fileName, int number) {
     CurrentMask mask;
     for (const MaskGroup& group : reading.mask.groups)
         mask.take(group);
+    mask.fileName_ = fileName;
+    mask.number_ = number;
     return mask;
 }
 

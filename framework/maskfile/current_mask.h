@@ -35,6 +35,9 @@ class CurrentMask {
 public:
     /// Text line `number` (1 to 24): always 80 characters, blank for any other number.
     std::string msktxt(int number) const;
+    /// Text line `number` as the format of list lines. A mask read by `loadMask` throws `os::FileError` when the line
+    /// is no format, naming the mask file, the mask and the line; any other throws `FormatError`.
+    std::string format(int number) const;
     /// Parameter `number` (1 to 15); 0 for any other number.
     int mskpar(int number) const;
     /// Changes a parameter for later readers; other numbers than 1 to 15 are ignored.
@@ -51,7 +54,11 @@ public:
     void noteFault(std::string_view line);
 
 private:
+    friend CurrentMask loadMask(std::string_view fileName, int number);
     using Lines = std::array<std::string, maskMaxLines>;
+
+    std::string fileName_; ///< of a mask read by `loadMask`
+    int number_ = 0;
 
     Lines text_;
     Lines buffer_; // a group overwrites only as many lines as it has

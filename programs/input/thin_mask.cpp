@@ -44,7 +44,7 @@ constexpr std::array<KindButton, 3> kindButtons{{{ThinKind::Rolled, {4, 62, 6, 1
 
 /// The mask holds the edges of pressed buttons; a raised one has dark and light exchanged.
 void drawBevel(Screen& screen, const CurrentMask& bevels, int line, bool pressed) {
-    const FormatValues values = readFormatted(bevels.msktxt(bevelFormatLine), bevels.msktxt(line));
+    const FormatValues values = readFormatted(bevels.format(bevelFormatLine), bevels.msktxt(line));
     const auto at = [&](std::size_t index) { return static_cast<int>(values.at(index).integer()); };
     const int colour =
         pressed ? at(8) : static_cast<int>(Colour::BevelDark) + static_cast<int>(Colour::BevelLight) - at(8);

@@ -94,12 +94,12 @@ void LibraryList::addFamilyHead(const FamilyHeader& header) {
     const FamilyWords& words = header.words;
     const bool known = words.kind == ShapeKind::Plate || isRolled(words.kind);
     const auto addSwitch = [this](int format, int value) {
-        stream_.Wprint(formatted(table_.msktxt(format), table_.msktxt(value == 0 ? SwitchOff : SwitchOn)));
+        stream_.Wprint(formatted(table_.format(format), table_.msktxt(value == 0 ? SwitchOff : SwitchOn)));
     };
     stream_.Zeilzn(PrintCommand::BeginHead, familyLevel);
     stream_.emptyLine();
     stream_.Zeilzn(PrintCommand::KeepTogether, 6);
-    stream_.Wprint(formatted(family_.msktxt(FamilyFormat), header.name,
+    stream_.Wprint(formatted(family_.format(FamilyFormat), header.name,
                              family_.msktxt(known ? FirstKind + static_cast<int>(words.kind) : UnknownKind),
                              family_.msktxt(words.sign == 1 ? Plus : Minus)));
     addSwitch(FirstSwitchFormat, words.firstSwitch);
@@ -113,8 +113,8 @@ void LibraryList::addProfile(const Profile& profile) {
     for (int first = 1; first <= shownValueCount; first += valuesPerRow) {
         const std::array row{listedValue(profile, first), listedValue(profile, first + 1),
                              listedValue(profile, first + 2)};
-        std::string line = first == 1 ? formatted(table_.msktxt(FirstRowFormat), profile.name, row[0], row[1], row[2])
-                                      : formatted(table_.msktxt(RowFormat), row[0], row[1], row[2]);
+        std::string line = first == 1 ? formatted(table_.format(FirstRowFormat), profile.name, row[0], row[1], row[2])
+                                      : formatted(table_.format(RowFormat), row[0], row[1], row[2]);
         for (int index = 0; index < valuesPerRow; ++index)
             Stkata_expOverlay(row[index], ProfileName::width + 1 + index * (valueWidth + 1), line);
         stream_.Wprint(line);

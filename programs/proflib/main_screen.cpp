@@ -152,7 +152,7 @@ void MainScreen::display() const {
            family ? formatted("(1X,I1,1X)", static_cast<int>(family->header.words.kind)) : "");
     Lmtief(console_, {topRow, 60}, 18, ' ' + profileName(copy_));
     const std::optional<int> missing = copy_.missingValueAtWriteBack();
-    Lmtief(console_, {buttonRow, 36}, 34, missing ? formatted(mainCaptions_.msktxt(5), symbol(*missing)) : "");
+    Lmtief(console_, {buttonRow, 36}, 34, missing ? formatted(mainCaptions_.format(5), symbol(*missing)) : "");
 
     const Cell widthCell = mantissaCell(channelWidth);
     Fnw(console_, {widthCell.row, widthCell.column - symbolOffset}, symbolWidth, symbol(channelWidth));

@@ -8,6 +8,7 @@
 #include "section/solid/shape_table.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vx {
 namespace {
@@ -27,12 +28,12 @@ public:
     /// One for each line of a part.
     int headingCount() const { return headings_; }
     std::string heading(int number) const { return mask_.msktxt(number); }
-    std::string unitLine() const { return lineOfSet(0); }
-    std::string firstFormat() const { return lineOfSet(1); }
-    std::string furtherFormat() const { return lineOfSet(2); }
+    std::string unitLine() const { return mask_.msktxt(lineOfSet(0)); }
+    std::string firstFormat() const { return mask_.format(lineOfSet(1)); }
+    std::string furtherFormat() const { return mask_.format(lineOfSet(2)); }
 
 private:
-    std::string lineOfSet(int set) const { return mask_.msktxt(headings_ + 3 * set + unit_); }
+    int lineOfSet(int set) const { return headings_ + 3 * set + unit_; }
 
     CurrentMask mask_;
     int headings_;
@@ -73,13 +74,12 @@ void printDimensions(PrintStream& stream, const ShapeMask& mask, int number, con
     FormatValues values{number};
     if (part.shape == SolidShape::RegularPolygon)
         values.insert(values.end(), {part.cornerCount(), part.polygonTop() == compute::PolygonTop::Corner ? 'B' : 'A'});
-    std::string format = mask.firstFormat();
+    bool first = true;
     for (const std::vector<int>& line : describe(part.shape).listed) {
         for (const int dimension : line)
             values.emplace_back(shownLength(part.dimension(dimension), unit));
-        stream.Wprint(formatLine(format, values));
+        stream.Wprint(formatLine(std::exchange(first, false) ? mask.firstFormat() : mask.furtherFormat(), values));
         values.clear();
-        format = mask.furtherFormat();
     }
 }
 

@@ -78,16 +78,16 @@ void Listing::heading() const {
     stream_.Zeilzn(PrintCommand::Heading, 0, columns(mask.msktxt(1), 1, 21));
     stream_.emptyLine();
     if (!rolled)
-        return stream_.Wprint(formatted(mask.msktxt(section_.kind == ThinKind::Plates ? 3 : 4), section_.name()));
+        return stream_.Wprint(formatted(mask.format(section_.kind == ThinKind::Plates ? 3 : 4), section_.name()));
 
     const ThinElement& element = section_.rolledProfile;
     const long angle = std::lround(element.angle);
     if (section_.name().view().starts_with("auto")) {
         const std::string name =
             FamilyName(untilNul(element.profile.family.name)).trimmed() + " " + section_.name().trimmed();
-        stream_.Wprint(formatted(mask.msktxt(8), padded(name, 22), angle));
+        stream_.Wprint(formatted(mask.format(8), padded(name, 22), angle));
     } else {
-        stream_.Wprint(formatted(mask.msktxt(2), section_.name(), angle));
+        stream_.Wprint(formatted(mask.format(2), section_.name(), angle));
     }
 }
 
@@ -102,8 +102,8 @@ void Listing::profileHoles() const {
     else
         head(mask.msktxt(2), mask.msktxt(2 + unit_));
     for (int number = 1; const ThinHole& hole : element.holes)
-        stream_.Wprint(tube ? formatted(mask.msktxt(21 + unit_), number++, hole.position, shown(hole.size))
-                            : formatted(mask.msktxt(5 + unit_), number++, sideText(mask, 3, element, hole),
+        stream_.Wprint(tube ? formatted(mask.format(21 + unit_), number++, hole.position, shown(hole.size))
+                            : formatted(mask.format(5 + unit_), number++, sideText(mask, 3, element, hole),
                                         shown(hole.position), shown(hole.size)));
     stream_.Zeilzn(PrintCommand::EndTable);
 }
@@ -112,7 +112,7 @@ void Listing::plates() const {
     const CurrentMask mask = loadMask(thinListMasks, Plates);
     head(mask.msktxt(1), mask.msktxt(1 + unit_));
     for (int number = 1; const ThinElement& plate : section_.plates)
-        stream_.Wprint(formatted(mask.msktxt(4 + unit_), number++, shown(plate.posY), shown(plate.posZ),
+        stream_.Wprint(formatted(mask.format(4 + unit_), number++, shown(plate.posY), shown(plate.posZ),
                                  shown(plate.plateWidth), shown(plate.plateThickness), plate.orientationLetter()));
     stream_.Zeilzn(PrintCommand::EndTable);
 }
@@ -124,7 +124,7 @@ void Listing::plateHoles() const {
     for (std::size_t plate = 0; plate < section_.plates.size(); ++plate)
         for (int number = 1; const ThinHole& hole : section_.plates[plate].holes) {
             std::string line =
-                formatted(mask.msktxt(12 + unit_), plate + 1, number, shown(hole.position), shown(hole.size));
+                formatted(mask.format(12 + unit_), plate + 1, number, shown(hole.position), shown(hole.size));
             if (number++ > 1)
                 blankColumns(line, 1, 5);
             stream_.Wprint(line);
@@ -136,7 +136,7 @@ void Listing::rows() const {
     const CurrentMask mask = loadMask(thinListMasks, Rows);
     head(mask.msktxt(1), mask.msktxt(1 + unit_));
     for (int number = 1; const ThinElement& row : section_.rows) {
-        std::string line = formatted(mask.msktxt(4 + unit_), number++, row.kindLetter(), row.elementName,
+        std::string line = formatted(mask.format(4 + unit_), number++, row.kindLetter(), row.elementName,
                                      shown(row.posY), shown(row.posZ), std::lround(row.angle), shown(row.plateWidth),
                                      shown(row.plateThickness), row.orientationLetter());
         if (row.rolled) {
@@ -157,7 +157,7 @@ void Listing::rowHoles() const {
     head(mask.msktxt(2), mask.msktxt(2 + unit_), {PrintCommand::BeginHead, 0, ""}, 1);
     for (std::size_t index = 0; index < section_.rows.size(); ++index) {
         const ThinElement& row = section_.rows[index];
-        std::string format = mask.msktxt(5 + unit_);
+        std::string format = mask.format(5 + unit_);
         if (isRoundTube(row))
             overwrite(format, positionDecimalsColumn, "0");
         for (int number = 1; const ThinHole& hole : row.holes) {

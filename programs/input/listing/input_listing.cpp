@@ -45,14 +45,14 @@ void listMaterials(PrintStream& stream, const CurrentMask& mask, const InputOpti
     printTitle(stream, {mask.msktxt(3), 8, options.isSolid() ? 8 : 3});
     stream.emptyLine();
     if (!options.isSolid())
-        return print(formatted(mask.msktxt(4), limit(SteelTension), limit(SteelCompression)));
+        return print(formatted(mask.format(4), limit(SteelTension), limit(SteelCompression)));
     print(mask.msktxt(5));
     print(mask.msktxt(6));
     stream.emptyLine();
-    print(formatted(mask.msktxt(7), options[Option::ConcreteClass], modulus(ConcreteModulus), limit(ConcreteTension),
+    print(formatted(mask.format(7), options[Option::ConcreteClass], modulus(ConcreteModulus), limit(ConcreteTension),
                     limit(ConcreteCompression)));
-    print(formatted(mask.msktxt(8), modulus(TendonModulus), limit(TendonTension), limit(TendonCompression)));
-    print(formatted(mask.msktxt(9), modulus(ReinforcementModulus), limit(ReinforcementTension),
+    print(formatted(mask.format(8), modulus(TendonModulus), limit(TendonTension), limit(TendonCompression)));
+    print(formatted(mask.format(9), modulus(ReinforcementModulus), limit(ReinforcementTension),
                     limit(ReinforcementCompression)));
 }
 
@@ -76,11 +76,11 @@ void listParts(PrintStream& stream, const SolidSection& section, LengthUnit unit
     const CurrentMask mask = loadMask(listMaskFile, partsMask);
     stream.emptyLine();
     printTitle(stream, {mask.msktxt(1), 21, 7});
-    stream.Wprint(formatted(mask.msktxt(17), section.name));
+    stream.Wprint(formatted(mask.format(17), section.name));
     printTableHead(stream, {mask.msktxt(2), mask.msktxt(2 + static_cast<int>(unit))});
     int number = 0;
     for (const SolidPart& part : section.parts)
-        stream.Wprint(formatted(mask.msktxt(5 + static_cast<int>(unit)), ++number, shapeName(mask, part.shape),
+        stream.Wprint(formatted(mask.format(5 + static_cast<int>(unit)), ++number, shapeName(mask, part.shape),
                                 shownLength(part.insertion.y, unit), shownLength(part.insertion.z, unit),
                                 materialName(mask, part)));
     stream.Zeilzn(PrintCommand::EndTable);

@@ -80,11 +80,11 @@ void listLoadCases(PrintStream& stream, const InputOptions& options, std::span<c
 
     int number = 0;
     for (const LoadCase& loadCase : loadCases) {
-        std::string line = forceLine(mask.msktxt(6 + unit), {++number}, firstLineForces, loadCase, factor);
+        std::string line = forceLine(mask.format(6 + unit), {++number}, firstLineForces, loadCase, factor);
         blankIf(solid, line, firstLineForces.back().span);
         stream.Wprint(line);
         if (!solid && (loadCase.torsion != 0 || loadCase.stVenantTorsion != 0))
-            stream.Wprint(forceLine(mask.msktxt(9 + unit), {}, secondLineForces, loadCase, factor));
+            stream.Wprint(forceLine(mask.format(9 + unit), {}, secondLineForces, loadCase, factor));
     }
     stream.Zeilzn(PrintCommand::EndTable);
 }
@@ -95,7 +95,7 @@ std::string beginPlaces(PrintStream& stream, int maskNumber, int headingLength, 
     stream.emptyLine();
     printTitle(stream, {mask.msktxt(1), headingLength, 6});
     printTableHead(stream, {mask.msktxt(2), mask.msktxt(2 + static_cast<int>(unit))});
-    return mask.msktxt(5 + static_cast<int>(unit));
+    return mask.format(5 + static_cast<int>(unit));
 }
 
 /// Two to a line.

@@ -33,14 +33,14 @@ void Sxva_nor_row(const StressTable& table, const CurrentMask& mask, const Input
                   const StressRow& row) {
     const compute::PointStresses& s = *row.stresses;
     std::string line =
-        table.firstLine(mask.msktxt(FirstFormats + options[Option::LengthMode]), row,
+        table.firstLine(mask.format(FirstFormats + options[Option::LengthMode]), row,
                         {shownStress(s.sigmaN), shownStress(s.sigmaMy), shownStress(s.sigmaMz), shownStress(s.sigmaB)});
     if (options.isSolid())
         blankColumns(line, 50, maskLineWidth); // the bimoment's share
     table.Sxva_line_from(line);
 
     const StressCheck check = table.check(row, s.sigma, strainOf(s.sigma));
-    line = table.secondLine(mask.msktxt(SecondFormat), row, {}, check);
+    line = table.secondLine(mask.format(SecondFormat), row, {}, check);
     if (check.exceeded())
         overwrite(line, 23, columns(mask.msktxt(Warning), 1, 17));
     for (const int column : {39, 49})
@@ -86,8 +86,8 @@ void warnOfUnlistedExcess(PrintStream& print, const StressTable& table, const In
     print.Zeilzn(PrintCommand::KeepTogether, 3);
     Txtsch_printLine(print, mask, 1);
     print.Wprint(
-        formatted(mask.msktxt(1 + options[Option::LengthMode]), worst->loadCase, worst->point->part + 1, at.y, at.z));
-    print.Wprint(formatted(mask.msktxt(5), check.stress, check.limit));
+        formatted(mask.format(1 + options[Option::LengthMode]), worst->loadCase, worst->point->part + 1, at.y, at.z));
+    print.Wprint(formatted(mask.format(5), check.stress, check.limit));
 }
 
 } // namespace

@@ -36,7 +36,7 @@ constexpr StressKind shearKind{compute::PointState::Cut, compute::PointState::Gr
 /// Shear and normal stress, and the check of what they give together; with a warning when `exceeded` or that fails.
 std::string checkLine(const StressTable& table, const CurrentMask& mask, const StressRow& row, const StressCheck& check,
                       bool exceeded = false) {
-    std::string line = table.secondLine(mask.msktxt(SecondFormat), row,
+    std::string line = table.secondLine(mask.format(SecondFormat), row,
                                         {shownStress(row.stresses->tau), shownStress(row.stresses->sigma)}, check);
     if (exceeded || check.exceeded())
         overwrite(line, 7, columns(mask.msktxt(Warning), 1, 16));
@@ -94,7 +94,7 @@ void Sxva_sch_list(PrintStream& print, const SectionInput& input, const compute:
     }
 
     const int captions = solid ? SolidCaptions : ThinCaptions;
-    const std::string format = mask.msktxt(FirstFormats + unit);
+    const std::string format = mask.format(FirstFormats + unit);
     const StressTable table(print, input, shearKind);
     table.print(results.stresses.value(), {mask.msktxt(captions), mask.msktxt(captions + 1), mask.msktxt(Units + unit)},
                 [&](const StressRow& row) { (solid ? printSolidRow : printThinRow)(table, mask, format, row); });

@@ -79,7 +79,7 @@ void printStaticMoments(PrintStream& print, const InputOptions& options, const c
     for (std::size_t index = 0; !stresses.cases.empty() && index < stresses.points.size(); ++index) {
         const compute::stressPoint& p = stresses.points[index];
         if (hasStaticMoments(stresses.cases.front()[index].state))
-            print.Wprint(formatted(mask.msktxt(8 + unit), ++number, p.width1 * millimetres, p.width2 * millimetres,
+            print.Wprint(formatted(mask.format(8 + unit), ++number, p.width1 * millimetres, p.width2 * millimetres,
                                    p.at.y * u, p.at.z * u, p.Sy * u * u * u, p.Sz * u * u * u));
     }
     print.Zeilzn(PrintCommand::EndTable);

@@ -25,7 +25,7 @@ double withoutNoise(double value) {
 std::string ValueLines::numberText(Quantity quantity) const {
     const double factor = lengthFactor(unit_);
     const int unitIndex = static_cast<int>(unit_) - 1;
-    const std::string fixedFormat = mask_.msktxt(style_.fixedFormats + unitIndex);
+    const std::string fixedFormat = mask_.format(style_.fixedFormats + unitIndex);
     const double shown = quantity.value * std::pow(factor, quantity.lengthPower);
     const double size = std::abs(shown);
     if (size < style_.zeroBelow.at(unitIndex))
@@ -33,7 +33,7 @@ std::string ValueLines::numberText(Quantity quantity) const {
     if (size >= smallestFixed * factor && size <= style_.largestFixed * factor)
         if (std::string fixed = formatted(fixedFormat, withoutNoise(shown)); !fixed.starts_with('*'))
             return fixed;
-    return formatted(mask_.msktxt(style_.fixedFormats + 3), shown);
+    return formatted(mask_.format(style_.fixedFormats + 3), shown);
 }
 
 /// The mask writes a unit as a placeholder for the prefix, "m" and the power.
@@ -52,7 +52,7 @@ void ValueLines::print(int labelLine, std::initializer_list<Quantity> values) co
         const int unitColumn = mask_.mskpar(9 + field++);
         if (quantity.lengthPower == 0) {
             overwrite(line, first, columns(labels, first, last + 1));
-            overwrite(line, last + 6, formatted(mask_.msktxt(style_.angleFormat), quantity.value));
+            overwrite(line, last + 6, formatted(mask_.format(style_.angleFormat), quantity.value));
             overwrite(line, unitColumn, columns(labels, unitColumn, unitColumn + 1));
         } else {
             overwrite(line, first, columns(labels, first, last));

@@ -97,7 +97,7 @@ void Sxva_usz(const PictureOutput& output, const SectionInput&, const compute::s
     const StressDiagrams diagrams(results);
     resultPicture picture = diagrams.emptyPicture();
     for (int number = 1; const CaseStresses& stresses : results.stresses->cases) {
-        picture.heading = formatted(texts.text(StressText::ComparisonHeading), number++);
+        picture.heading = formatted(texts.format(StressText::ComparisonHeading), number++);
         picture.diagrams = {diagrams.bands(stresses, &PointStresses::tau),
                             diagrams.bands(stresses, &PointStresses::sigmaV)};
         if (compute::lacksShearFlow(*results.thin))

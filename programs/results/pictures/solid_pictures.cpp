@@ -192,7 +192,7 @@ void Sxva_isz(const PictureOutput& output, const SectionInput& input, const comp
     resultPicture picture = diagrams.emptyPicture();
     for (int number = 1; const CaseStresses& stresses : results.stresses->cases) {
         for (const auto& [heading, left, right] : pictures) {
-            picture.heading = formatted(texts.text(heading), number);
+            picture.heading = formatted(texts.format(heading), number);
             picture.diagrams = {diagrams.net(grid, stresses, left), diagrams.net(grid, stresses, right)};
             printPicture(output, picture);
         }

@@ -25,7 +25,7 @@ void printNormalStresses(const PictureOutput& output, resultPicture picture, con
     constexpr int columnsOfFirstCase = 44;
     const StressTexts texts(output, StressText::NormalDetail);
     for (std::size_t first = 0; first < cases.size(); first += 2) {
-        picture.heading = formatted(texts.text(StressText::NormalHeading), first + 1, first + 2);
+        picture.heading = formatted(texts.format(StressText::NormalHeading), first + 1, first + 2);
         picture.diagrams = {diagramOf(cases[first])};
         if (first + 1 < cases.size())
             picture.diagrams.push_back(diagramOf(cases[first + 1]));

@@ -33,8 +33,9 @@ public:
     Lines(std::string_view maskFile, int maskNumber) : mask_(loadMask(maskFile, maskNumber)) {}
 
     void add(int formatLine, const FormatValues& values) {
+        const std::string format = mask_.format(formatLine);
         try {
-            lines_.push_back(vx::formatLine(mask_.msktxt(formatLine), values, Overflow::Throw));
+            lines_.push_back(vx::formatLine(format, values, Overflow::Throw));
         } catch (const FormatError& error) {
             throw Error(std::string("Ein Wert der Eingabe ist zu groß für die Berechnung. ") +
                         "Bitte Maße, Lage und Einheit prüfen.\n" + error.what());

@@ -10,9 +10,11 @@
 #include "tests/support/installation/installation.h"
 #include "tests/support/profiles/sample_profiles.h"
 #include "tests/support/results/sections.h"
+#include "tests/support/sandbox.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace vx::test {
@@ -77,6 +79,48 @@ TEST_F(BatchRun, APositionLockedMeanwhileKeepsItsOlderResultsButDoesNotPass) {
     EXPECT_EQ(vestrix({"compute", "TRAEGER", "KRANBAHN"}), 1);
     EXPECT_EQ(out.str(), "TRAEGER: NICHT berechnet - gesperrt von schulz\nKRANBAHN: berechnet\n");
     EXPECT_TRUE(os::exists(office.positionFile(1, fileKind::results)));
+}
+
+TEST_F(BatchRun, APositionIsComputedOnceItsResultsAndListAreStoredWhateverFailsAfterwards) {
+    // The batch program's turn, then the results program on a file that it cannot write; the full disk of a user.
+    const struct {
+        std::string barred;
+        std::string line;
+    } cases[] = {
+        {std::string(workHeaderName),
+         "KRANBAHN: berechnet\n"}, // the hand-over to the next program, after all was stored
+        {office.positionFile(3, fileKind::list), "KRANBAHN: NICHT berechnet - die Berechnung wurde abgebrochen\n"},
+    };
+    for (const auto& [barred, line] : cases) {
+        SCOPED_TRACE(barred);
+        run = [&](const os::Command&) {
+            EXPECT_TRUE(handOverNextPosition(Pfadx_readPathFile(), errors));
+            if (!os::exists(barred))
+                os::writeFile(barred, "old");
+            makeReadOnly(barred);
+            return os::spawnAndWaitForChain({"sxv2"});
+        };
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(vestrix({"compute", "KRANBAHN"}), 1);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(barred.substr(barred.size() - 4)));
+        EXPECT_EQ(out.str(), line);
+        std::filesystem::permissions(os::hostPath(barred), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+}
+
+TEST_F(BatchRun, AFormatThatIsNoneNamesItsMaskFileMaskAndLine) {
+    // The format of the stress points' lines in millimetres, the sixth line of mask 51.
+    std::string masks = os::readFile("sxvaus.msk");
+    const std::string format = "(I3,I8,2F10.1,I7,I8,2F10.1)";
+    masks.replace(masks.find(format), 2, "(F");
+    os::writeFile("sxvaus.msk", masks);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(vestrix({"compute", "BLECH"}), 1);
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        HasSubstr("sxvaus.msk: Maske 51, Textzeile 6: Format \"(F3,I8,2F10.1,I7,I8,2F10.1)\": Fehler bei Zeichen 3."));
+    EXPECT_THAT(out.str(), HasSubstr("BLECH: NICHT berechnet"));
 }
 
 TEST_F(BatchRun, TakesSixtyPositionsAtATime) {

@@ -120,6 +120,40 @@ TEST_F(Job, AUserPointBesideTheSteelGetsNoStressThoughAPlateHoldsIt) {
     }
 }
 
+TEST_F(Job, AUserPointOrCutInAHoleGetsNoStressThoughItsPartsOutlineHoldsIt) {
+    // A plate 250 × 25 mm with holes of 22 mm at ±80 mm, in tension: σ = N/A_net wherever there is steel.
+    const std::string plate = platePart({}, 0.25, 0.025, 0, {"0.08 0.022 0", "-0.08 0.022 0"});
+    const double sigma = 100 / (0.25 * 0.025 - 2 * 0.022 * 0.025);
+    // A round tube 100 × 5 mm with a hole of 10 mm at 0°, which takes 0.2 rad of its outer face.
+    const std::string tube = "4 0 0 0\n1.492e-3 7e-4 7e-4\n1.688e-6 1.688e-6 0\n0 0 0\n3.376e-6 0\n0 0\n0.05 0.05\n"
+                             "0.1 0.1\n0.005 0.005\n0 0 0\n0 0 1\n0 0.01 1";
+    const struct {
+        const std::string& part;
+        StressBlock stress;
+        int stressed;
+    } cases[] = {
+        {plate, {1, {"100 0 0 0 0 0 0 0"}, {"1 0 0"}}, 1},
+        {plate, {1, {"100 0 0 0 0 0 0 0"}, {"1 0.08 0"}}, 0},        // in the middle of a hole
+        {plate, {1, {"100 0 0 0 0 0 0 0"}, {"1 -0.08 -0.0125"}}, 0}, // on the face, where the hole takes it away
+        {plate, {1, {"100 0 0 0 0 0 0 0"}, {"1 0.0691 0.005"}}, 0},  // 0.1 mm inside the hole's end
+        {plate, {1, {"100 0 0 0 0 0 0 0"}, {"1 0.069 0.005"}}, 1},   // on the hole's end, which is steel
+        {plate, {1, {"100 0 0 0 0 0 0 0"}, {}, {"1 0 0.08 0 0 0"}}, 0},
+        {plate, {1, {"100 0 0 0 0 0 0 0"}, {}, {"1 0 0.1 0 0 0"}}, 1},
+        {tube, {1, {"100 0 0 0 0 0 0 0"}, {"1 0.0475 0"}}, 0},
+        {tube, {1, {"100 0 0 0 0 0 0 0"}, {"1 -0.0475 0"}}, 1},
+        {tube, {1, {"100 0 0 0 0 0 0 0"}, {"1 0.046555 0.009437"}}, 1}, // mid-wall at 0.2 rad, beside the hole
+    };
+    for (const auto& [part, stress, stressed] : cases) {
+        SCOPED_TRACE(stress.points.empty() ? stress.cuts.front() : stress.points.front());
+        const std::size_t placed = stressesOf(thinJob({part}, StressBlock{1, stress.cases})).points.size();
+        const StressResults results = stressesOf(thinJob({part}, stress));
+        ASSERT_EQ(results.points.size(), placed + stressed);
+        if (stressed > 0 && &part == &plate) {
+            EXPECT_THAT(results.cases[0][0].sigma, about(sigma));
+        }
+    }
+}
+
 TEST_F(Job, ThinStressesIntegrateBackToTheLoads) {
     std::mt19937 random(7);
     const auto millimetres = [&](int least, int most) {

@@ -59,11 +59,25 @@ TEST_F(Projects, TheSearchSkipsFloppyDrivesAndMayFindNothing) {
     EXPECT_EQ(Pfadx_readPathFile().Pfadx_getPath(PathGroup::Project), "E:\\VESTRIX\\W12\\D1\\");
 }
 
-TEST_F(Projects, AMissingOrShortPathFileIsNamed) {
+TEST_F(Projects, AMissingShortOrDamagedPathFileIsNamed) {
     const auto namesTheFile = testing::ThrowsMessage<os::FileError>(testing::HasSubstr("rechnen"));
     EXPECT_THAT([] { Pfadx_readPathFile(); }, namesTheFile);
     os::writeFile("rechnen", std::string(300, ' '));
     EXPECT_THAT([] { Pfadx_readPathFile(); }, namesTheFile);
+
+    // Garbage in the project's entry, record 6: a length of 17 and characters that no directory's name holds.
+    addProject('C', 1);
+    record("C:\\VESTRIX\\W1\\D1\\");
+    std::string bytes = os::readFile("rechnen");
+    bytes.replace(5 * 52 + 2, 17,
+                  "\x91\x0e\x8f\x01"
+                  "K\x93\x1b"
+                  "2\x7f"
+                  "HcK\n\x03]\x84"
+                  "b");
+    os::writeFile("rechnen", bytes);
+    EXPECT_THAT([] { Pfadx_readPathFile(); },
+                testing::ThrowsMessage<os::FileError>(testing::StrEq("rechnen: Pfad 2 (Satz 6) ist beschädigt.")));
 }
 
 TEST_F(Projects, RecordsTwoAndThreeOfThePathFileHoldTheTableOfPrograms) {

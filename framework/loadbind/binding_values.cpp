@@ -116,14 +116,14 @@ std::string bindingLine(const CurrentMask& mask, const StoredBinding& binding, c
     const int format = (live ? maskLine::liveLink : maskLine::frozenCopy) + digits - 1;
     // A format right-aligns a text that is shorter than its columns.
     const auto name = [](std::string_view text) { return padded(text, printColumns); };
-    std::string line = formatted(mask.msktxt(format), number, name(binding.sourcePath), name(source.loadName()),
+    std::string line = formatted(mask.format(format), number, name(binding.sourcePath), name(source.loadName()),
                                  name(source.supportName()), name(source.reactionName()));
 
     const std::optional<double> value = source.value();
     if (source.status() != BindOk)
         overwrite(line, namesColumn, trimRight(mask.msktxt(maskLine::sourceMissing)));
     overwrite(line, factorColumn,
-              formatted(mask.msktxt(maskLine::factorAndValue), binding.record.factor, value.value_or(0)));
+              formatted(mask.format(maskLine::factorAndValue), binding.record.factor, value.value_or(0)));
     if (!value)
         overwrite(line, valueColumn, mask.msktxt(maskLine::valueMissing));
     return line;

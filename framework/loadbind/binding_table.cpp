@@ -151,10 +151,11 @@ bool BindingTable::readBindings(std::string_view file) {
         if (fails(Step::GetRecord, GetIBindStructData(index, &record)) ||
             fails(Step::GetPath, GetIPathName(index, path)))
             return false;
-        const Slot slot = std::to_array(record.slot);
-        if (!contains(slot) && record.id != 0)
+        // A binding of the table goes into its slot; one beyond the table is carried, to be written back as read.
+        if (const Slot slot = std::to_array(record.slot); contains(slot))
+            set(slot, {record, windowsToDos(path)});
+        else if (record.id != 0)
             carried_.push_back({record, windowsToDos(path)});
-        set(slot, {record, windowsToDos(path)});
     }
     return true;
 }

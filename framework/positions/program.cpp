@@ -82,8 +82,13 @@ void Program::Loadbind_positionFile(BindingAccess access) {
     const bool listed = position_.number != 0 && position_.origin == PositionOrigin::Listed;
     const bool writes = access == BindingAccess::WriteAndKeep || access == BindingAccess::WriteAndRelease;
     try {
-        if (listed && !(writes && project_->isHeldByOther(position_)))
-            return table.Loadbind_file(access, project_->positionFile(position_.number, fileKind::loadBindings));
+        if (listed && !(writes && project_->isHeldByOther(position_))) {
+            table.Loadbind_file(access, project_->positionFile(position_.number, fileKind::loadBindings));
+            // A write after the save made the file where the position had none: the next store must keep it.
+            if (writes && !position_.hasKind(fileKind::loadBindings) && project_->hasBindingFile(position_.number))
+                project_->flagFile(position_, fileKind::loadBindings);
+            return;
+        }
     } catch (const os::FileError& error) {
         window::showMessage({"Fehler", error.what(), window::MessageIcon::Error});
     }

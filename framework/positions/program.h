@@ -85,7 +85,7 @@ public:
     InputProgress& input() { return input_; }
     LoadTransfer& loadTransfer() { return loadTransfer_; }
     /// Reads, writes or releases the current position's load bindings. The file of a position that is not listed yet,
-    /// or that another user holds, is left alone.
+    /// or that another user holds, is left alone. A write that makes the file flags it in the position's record.
     void Loadbind_positionFile(BindingAccess access);
 
     /// `STAPCOM` as it was read at the start, with the program's changes.

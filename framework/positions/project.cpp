@@ -291,4 +291,15 @@ void Project::Plwr(const Position& position, std::string_view version) const {
     Aktualisieren_VestrixPKManager();
 }
 
+void Project::flagFile(Position& position, int kind) const {
+    PositionListUpdate list(directory());
+    PositionRecord record = recordOf(list, position);
+    KindFlags kinds = record.raw(PositionRecord::kinds);
+    kinds.at(kind) = '1';
+    record.set(PositionRecord::kinds, kinds);
+    list.write(position.number, record);
+    position.setKind(kind, true);
+    Aktualisieren_VestrixPKManager();
+}
+
 } // namespace vx

@@ -95,6 +95,12 @@ public:
     /// Writes the record of a listed position, keeping its lock, creator and dates.
     void Plwr(const Position& position, std::string_view version) const;
 
+    /// Whether the position has its file of load bindings, which the binding library writes straight into the project.
+    bool hasBindingFile(int number) const { return os::exists(positionFile(number, fileKind::loadBindings)); }
+    /// Flags a file of that kind in the listed position's record, and in `position`, once something other than a
+    /// store has written it; the rest of the record stays as it is.
+    void flagFile(Position& position, int kind) const;
+
 private:
     /// A position that we work on without its lock, and what it held when we began.
     struct Unlocked {

@@ -66,6 +66,10 @@ bool openPosition(Program& program, Position source, Opening opening, const NewN
         return false;
     }
     program.position() = opened(source, opening, target);
+    // The binding library writes this file straight into the project, so the file itself says whether the position
+    // has one, whatever its record says; a copy has none. Every store then keeps it, readable or not.
+    program.position().setKind(fileKind::loadBindings,
+                               opening != Opening::Copy && project.hasBindingFile(source.number));
     WorkHeader header = currentHeader(program);
     if (opening == Opening::Read)
         header.commandLine = padded(program.identity().programFiles.at(0), programFileWidth);

@@ -110,44 +110,85 @@ std::string twoLoadBindings() {
     return out.bytes();
 }
 
-TEST_F(Sequence, EverySaveWritesBackTheLoadBindingsThatThePositionHolds) {
+TEST_F(Sequence, EverySaveKeepsTheLoadBindingsThatThePositionHoldsAndItsRecordFlagsThem) {
     const std::string valid = twoLoadBindings();
     ASSERT_EQ(valid.size(), 660U);
     const std::string damaged = valid.substr(0, 400);
-    // Whether the position list records the file, which a store otherwise deletes; and the file.
+    // From mask 1 through every mask of BLECH back to the chooser: masks 1 to 5, then 6.
+    std::string everyMask;
+    for (int mask = 1; mask <= 5; ++mask)
+        everyMask += leaveFields;
+    everyMask += "{PgDn}";
+    // A store, F11 and a store, F11 and Esc with "Ja": each after a position list that flags the file and one that
+    // does not, as the set-up writes it.
     const struct {
-        bool listed;
-        const std::string& bytes;
-    } cases[] = {{true, valid}, {false, valid}, {true, damaged}};
-    for (int number = 1; const auto& [listed, bytes] : cases) {
-        const std::string name = "P" + std::to_string(number++);
-        add(name, sampleInput("BLECH"));
-        Position position = office.project().Possr(name).value();
-        position.setKind(fileKind::loadBindings, listed);
-        office.project().Plwr(position, "4.50m");
-        const std::string file = office.positionFile(position.number, fileKind::loadBindings);
-        os::writeFile(file, bytes);
-        const std::size_t before = office.messages().size();
-        const auto keeps = [&] { EXPECT_EQ(os::readFile(file), bytes) << name; };
-        if (listed)
-            change(name).keys("4").expect("Was möchten Sie tun").then(keeps);
-        change(name).keys("1{F11}").then(keeps).keys("{Esc}").answer("Ja").expect("Was möchten Sie tun").then(keeps);
-        play();
+        std::string keys;
+        bool stores;
+    } saves[] = {{"1" + everyMask + "4", true}, {"1{F11}" + everyMask + "4", true}, {"1{F11}{Esc}", false}};
+    int number = 0;
+    for (const std::string* bytes : {&valid, &damaged})
+        for (const bool flagged : {true, false})
+            for (const auto& [keys, stores] : saves) {
+                const std::string name = "P" + std::to_string(++number);
+                add(name, sampleInput("BLECH"));
+                Position position = office.project().Possr(name).value();
+                position.setKind(fileKind::loadBindings, flagged);
+                office.project().Plwr(position, "4.50m");
+                const std::string file = office.positionFile(position.number, fileKind::loadBindings);
+                os::writeFile(file, *bytes);
+                const std::size_t before = office.messages().size();
+                const auto keeps = [&] { EXPECT_EQ(os::readFile(file), *bytes) << name << keys; };
+                change(name).keys(keys).then(keeps);
+                if (!stores)
+                    user.answer("Ja");
+                user.expect("Was möchten Sie tun").then(keeps);
+                play();
+                const Position after = office.project().Possr(name).value();
+                EXPECT_TRUE(after.hasKind(fileKind::loadBindings)) << name << keys;
+                EXPECT_EQ(after.isTemporary(), !stores) << name << keys;
 
-        // A file that cannot be read is told at each opening, and is refused at each save.
-        const std::string damagedFile = "Error \"2\"\nOld version of file!";
-        const std::string unread = "Die Lastbindungen der Position in der Datei \"" + fromDos(file) +
-                                   "\" konnten nicht gelesen werden. Die Datei bleibt unverändert; solange sie da "
-                                   "ist, werden keine Lastbindungen der Position gespeichert.";
-        const std::string refused = "Die Lastbindungen werden nicht gespeichert: Die Datei \"" + fromDos(file) +
-                                    "\" konnte nicht gelesen werden und bleibt unverändert.";
-        const std::vector<std::string> all = office.messages();
-        const std::vector<std::string> told(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
-        const std::vector<std::string> expected =
-            bytes == damaged ? std::vector{damagedFile, unread, damagedFile, unread, refused, refused}
-                             : std::vector<std::string>{};
-        EXPECT_EQ(told, expected) << name;
-    }
+                // A file that cannot be read is told at each opening, and is refused at each save.
+                const std::string damagedFile = "Error \"2\"\nOld version of file!";
+                const std::string unread = "Die Lastbindungen der Position in der Datei \"" + fromDos(file) +
+                                           "\" konnten nicht gelesen werden. Die Datei bleibt unverändert; solange sie "
+                                           "da ist, werden keine Lastbindungen der Position gespeichert.";
+                const std::string refused = "Die Lastbindungen werden nicht gespeichert: Die Datei \"" + fromDos(file) +
+                                            "\" konnte nicht gelesen werden und bleibt unverändert.";
+                const std::vector<std::string> all = office.messages();
+                const std::vector<std::string> told(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+                std::vector<std::string> expected;
+                if (bytes == &damaged) {
+                    expected = {damagedFile, unread};
+                    if (keys.find("{F11}") != std::string::npos)
+                        expected.push_back(refused);
+                    if (!stores)
+                        expected.push_back(refused);
+                }
+                EXPECT_EQ(told, expected) << name << keys;
+            }
+}
+
+TEST_F(Sequence, ABindingFileThatASaveMakesIsFlaggedAndACopyHasNone) {
+    add("P1", sampleInput("BLECH"));
+    const std::string file = office.positionFile(1, fileKind::loadBindings);
+    // F11 writes the bindings that the position holds, none, and the store keeps the file that this made.
+    change("P1").keys("1{F11}").then([&] {
+        EXPECT_EQ(os::readFile(file), std::string("VXBD\1\0\0\0\0\0\0\0", 12));
+        EXPECT_TRUE(office.project().Possr("P1").value().hasKind(fileKind::loadBindings));
+    });
+    user.keys(leaveFields).keys(leaveFields).keys(leaveFields).keys(leaveFields).keys(leaveFields).keys("{PgDn}4");
+    play();
+    EXPECT_TRUE(os::exists(file));
+    EXPECT_TRUE(office.project().Possr("P1").value().hasKind(fileKind::loadBindings));
+
+    // The copy leaves the bindings with their position.
+    os::writeFile(file, twoLoadBindings());
+    user.keys("2P1{Enter}J{Enter}P2{Enter}{Enter}").expect("Beschreibung").keys(leaveFields).keys("4");
+    play();
+    EXPECT_EQ(os::readFile(file), twoLoadBindings());
+    EXPECT_TRUE(office.project().Possr("P1").value().hasKind(fileKind::loadBindings));
+    EXPECT_FALSE(office.project().Possr("P2").value().hasKind(fileKind::loadBindings));
+    EXPECT_FALSE(os::exists(office.positionFile(2, fileKind::loadBindings)));
 }
 
 TEST_F(Sequence, ANewSectionKeepsTheFormatsOfTheOneBeforeUntilMask1IsLeft) {

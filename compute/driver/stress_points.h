@@ -15,8 +15,8 @@ struct PlacedPoint : stressPoint {
 
 using PlacedPoints = std::vector<PlacedPoint>;
 
-/// The user's points and cuts on every plate that holds them, then triples across the thickness along every plate.
-/// Throws `CalcError` when they are too many.
+/// The user's points and cuts on every plate that holds them, then triples across the thickness along every plate,
+/// those in a hole `Outside`. Throws `CalcError` when they are too many.
 PlacedPoints thinStressPoints(const sectionJob& job, const kernel::SectionResult& section);
 
 /// The user's points and cuts, then points along every outline, then a grid over every part. Throws `CalcError` when

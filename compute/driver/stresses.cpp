@@ -72,8 +72,6 @@ PointStresses thinStresses(const kernel::SectionResult& section, const PlacedPoi
 
 PointStresses solidStresses(const xsectResult& ideal, const PlacedPoint& point, const loadCase& load) {
     PointStresses s{point.state};
-    if (point.state == PointState::Outside)
-        return s;
     addNormalStresses(s, {ideal.a, ideal.iy, ideal.iz, ideal.iyz}, load, point.at, point.weight);
     if (!carriesShear(point.state))
         return s;
@@ -89,6 +87,13 @@ PointStresses solidStresses(const xsectResult& ideal, const PlacedPoint& point, 
     s.kindValue1 = s.sigma / 2 + mohrRadius;
     s.kindValue2 = s.sigma / 2 - mohrRadius;
     return s;
+}
+
+/// A point off the section's material has no stresses.
+PointStresses stressesAt(const sectionResults& section, const PlacedPoint& point, const loadCase& load) {
+    if (point.state == PointState::Outside)
+        return {point.state};
+    return section.thin ? thinStresses(*section.thin, point, load) : solidStresses(section.solid->ideal, point, load);
 }
 
 /// The first point with the greatest measure above a threshold.
@@ -152,9 +157,7 @@ StressResults stressCalculation(const sectionJob& job, const sectionResults& sec
         std::vector<PointStresses>& stresses = results.cases.emplace_back();
         stresses.reserve(points.size());
         for (const PlacedPoint& point : points) {
-            const PointStresses& s =
-                stresses.emplace_back(section.thin ? thinStresses(*section.thin, point, load)
-                                                   : solidStresses(section.solid->ideal, point, load));
+            const PointStresses& s = stresses.emplace_back(stressesAt(section, point, load));
             requireStorable(
                 {s.sigmaN, s.sigmaMy, s.sigmaMz, s.sigmaB, s.tauVy, s.tauVz, s.kindValue1, s.kindValue2, s.sigmaV});
         }

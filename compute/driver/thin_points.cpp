@@ -37,13 +37,24 @@ bool liesWithinOutline(const thinPartValues& v, Point point) {
         point);
 }
 
+/// Whether `point` (in input coordinates) lies in one of the part's holes; their ends are steel.
+bool liesInCutout(const thinSectionPart& part, Point point) {
+    return kernel::liesInCutout({part.values, {part.cutouts, part.cutouts + part.nCutouts}}, point);
+}
+
 /// Whether `point` (in input coordinates) lies on the steel of a part, as its drawing shows it: a hole takes the steel
 /// away across the whole wall, up to its ends.
 bool liesOnMaterial(const thinSectionInput& input, Point point) {
     return std::ranges::any_of(std::span(input.parts, input.nParts), [point](const thinSectionPart& part) {
-        return liesWithinOutline(part.values, point) &&
-               !kernel::liesInCutout({part.values, {part.cutouts, part.cutouts + part.nCutouts}}, point);
+        return liesWithinOutline(part.values, point) && !liesInCutout(part, point);
     });
+}
+
+/// Whether `point` (in input coordinates) lies in a part's hole, and on no other part's steel.
+bool liesInHole(const thinSectionInput& input, Point point) {
+    return std::ranges::any_of(std::span(input.parts, input.nParts),
+                               [point](const thinSectionPart& part) { return liesInCutout(part, point); }) &&
+           !liesOnMaterial(input, point);
 }
 
 /// The plates that hold `point`, which lies on the steel. The plates leave out bits of a profile, such as its fillets
@@ -65,13 +76,18 @@ std::vector<int> platesAt(Point point, const std::vector<resultPlate>& plates) {
     return holding.empty() ? nearest : holding;
 }
 
-void addPlatePoints(PlacedPoints& points, const resultPlate& plate, int index, double spacing) {
+/// Triples across the wall at equal stations along the plate, its ends included. A hole takes the whole wall, so the
+/// centre line decides for the triple: one strictly inside a hole keeps its place in the plate's order, but gets no
+/// stress. `origin` turns the plate's coordinates into those of the input.
+void addPlatePoints(PlacedPoints& points, const thinSectionInput& input, Point origin, const resultPlate& plate,
+                    int index, double spacing) {
     const Point toFace = kernel::normalOf(kernel::unitVector(plate.angle)) * plate.thickness / 2;
     const int steps = spacingsIn(plate.width, spacing) + 1;
     for (int step = 0; step <= steps; ++step) {
         const Point station = startOf(plate) + (endOf(plate) - startOf(plate)) * step / steps;
+        const PointState state = liesInHole(input, station + origin) ? PointState::Outside : PointState::Inner;
         for (const Point at : {station + toFace, station, station - toFace})
-            addPoint(points, {{.part = plate.part, .plate = index, .at = at, .width1 = plate.thickness}});
+            addPoint(points, {{.part = plate.part, .plate = index, .at = at, .width1 = plate.thickness}, state});
     }
 }
 
@@ -117,7 +133,7 @@ PlacedPoints thinStressPoints(const sectionJob& job, const kernel::SectionResult
                     cut.b1 > tolerance ? cut.b1 : section.plates[plate].thickness;
     for (int i = 0; i < std::ssize(section.plates); ++i)
         if (hasMaterial(section.plates[i]))
-            addPlatePoints(points, section.plates[i], i, job.pointSpacing);
+            addPlatePoints(points, *job.thin, origin, section.plates[i], i, job.pointSpacing);
     staticMomentsAtPoints(points, section);
     return points;
 }

@@ -48,12 +48,14 @@ public:
     }
 
 private:
-    /// The pairs of points that are neighbours on the outline of a plate.
+    /// The pairs of points that are neighbours on the outline of a plate. Stations in a hole are left out, so that
+    /// the steel on either side of it ends there as at the plate's ends.
     std::vector<std::pair<std::size_t, std::size_t>> connections(const CaseStresses& stresses) const {
         std::vector<std::pair<std::size_t, std::size_t>> pairs;
         std::optional<std::size_t> first; // of the current plate
         const auto onPlate = [&](std::size_t i) {
-            return first && i < points_.size() && points_[i].plate == points_[*first].plate;
+            return first && i < points_.size() && points_[i].plate == points_[*first].plate &&
+                   isStationPoint(stresses[i].state);
         };
         for (std::size_t i = 0; i < points_.size(); ++i) {
             if (!isStationPoint(stresses[i].state))
@@ -61,7 +63,8 @@ private:
             if (!onPlate(i))
                 first = i;
             const std::size_t across = (i - *first) % pointsPerStation;
-            const bool atEnd = i - *first < pointsPerStation || !onPlate(i + pointsPerStation);
+            const bool atEnd =
+                i - *first < pointsPerStation || !onPlate(i - pointsPerStation) || !onPlate(i + pointsPerStation);
             if (atEnd && across != 2 && onPlate(i + 1))
                 pairs.emplace_back(i, i + 1);
             if (across != 1 && onPlate(i + pointsPerStation))

@@ -154,6 +154,66 @@ TEST_F(Job, AUserPointOrCutInAHoleGetsNoStressThoughItsPartsOutlineHoldsIt) {
     }
 }
 
+TEST_F(Job, AnOwnPointInAHoleGetsNoStressAndIsNoExtreme) {
+    // A plate 250 × 25 mm with a hole of 22 mm at its centre. Its stations lie 2 mm apart at odd millimetres from its
+    // centre: ten inside the hole, and one on each of its ends, which are steel. A single plate keeps the origin.
+    const Point centre{0.2, 0.1};
+    const double c = 0.125, t = 0.025, d = 0.022;
+    const double sigma = 100 / ((2 * c - d) * t);                     // N/A_net
+    const double Iz = t * (std::pow(2 * c, 3) - std::pow(d, 3)) / 12; // τ = Vy·t(c² − y²)/2 / (Iz·t)
+    const StressResults plate =
+        stressesOf(thinJob({platePart(centre, 2 * c, t, 0, {"0 0.022 0"})},
+                           {{0.00201, {"100 0 0 0 0 0 0 0", "0 100 0 0 0 0 0 0"}, {}, {"1 1 0 0 0 0"}}}));
+    int inHole = 0;
+    for (std::size_t i = 0; i < plate.points.size(); ++i) {
+        const double y = plate.points[i].at.y - centre.y;
+        SCOPED_TRACE(y);
+        const PointStresses& tension = plate.cases[0][i];
+        const PointStresses& shear = plate.cases[1][i];
+        if (std::abs(y) < d / 2 - 1e-6) {
+            ++inHole;
+            EXPECT_EQ(tension.state, PointState::Outside);
+            EXPECT_EQ(shear.state, PointState::Outside);
+            EXPECT_EQ(tension.sigma, 0);
+            EXPECT_EQ(shear.tau, 0);
+        } else {
+            EXPECT_THAT(tension.sigma, about(sigma));
+            EXPECT_NEAR(std::abs(shear.tau), 100 * (c * c - y * y) / 2 / Iz, 1e-3 * 100 * c * c / 2 / Iz);
+        }
+        if (shear.state == PointState::GreatestShear) {
+            EXPECT_THAT(std::abs(y), about(d / 2)) << "at a hole's end";
+        }
+    }
+    EXPECT_EQ(inHole, 30);
+    EXPECT_EQ(std::ranges::count(plate.cases[1], PointState::GreatestShear, &PointStresses::state), 1);
+
+    // TRAEGER, an IPE 300 with a bolt hole of 17 mm in its lower flange, moved away from the origin, and with a hole of
+    // 20 mm at the middle of its web, where the shear under Vz would be greatest. Its points are measured from its
+    // centre.
+    const std::string ipe = "1 0.3 0.2 0\n5.381e-3 2.5e-3 2.5e-3\n8.356e-5 6.038e-6 0\n0 0 0\n2.012e-7 1.26e-7\n0 0\n"
+                            "0.075 0.15\n0.15 0.3\n0.0071 0.0107\n0.015 0 0\n0 0 2\n0.04 0.017 1\n0 0.02 2";
+    const StressResults beam = stressesOf(thinJob({ipe}, {{0.03, {"0 0 100 0 0 0 0 0"}, {}, {"1 1 0 0 0 0"}}}));
+    const auto inAHole = [](Point at) {
+        constexpr double web = 0.0071, flange = 0.0107, within = 1e-6;
+        const bool inWeb = std::abs(at.y) <= web / 2 + within && std::abs(at.z) < 0.01;
+        const bool inFlange =
+            std::abs(at.y - 0.04) < 0.0085 && std::abs(at.z - (0.15 - flange / 2)) <= flange / 2 + within;
+        return inWeb || inFlange;
+    };
+    int inHoles = 0;
+    for (std::size_t i = 0; i < beam.points.size(); ++i) {
+        const PointStresses& here = beam.cases[0][i];
+        SCOPED_TRACE(testing::PrintToString(std::pair(beam.points[i].at.y, beam.points[i].at.z)));
+        EXPECT_EQ(here.state == PointState::Outside, inAHole(beam.points[i].at));
+        inHoles += inAHole(beam.points[i].at) ? 1 : 0;
+        if (here.state == PointState::Outside) {
+            EXPECT_EQ(here.tau, 0);
+        }
+    }
+    EXPECT_GE(inHoles, 6) << "the station at the web's middle, and one in the flange";
+    EXPECT_EQ(std::ranges::count(beam.cases[0], PointState::GreatestShear, &PointStresses::state), 1);
+}
+
 TEST_F(Job, ThinStressesIntegrateBackToTheLoads) {
     std::mt19937 random(7);
     const auto millimetres = [&](int least, int most) {

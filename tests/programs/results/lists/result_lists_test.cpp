@@ -6,10 +6,13 @@
 #include "section/profiles/library.h"
 #include "tests/support/profiles/sample_profiles.h"
 #include "tests/support/results/sections.h"
+#include "tests/support/samples/samples.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/solid/solid_parts.h"
 
 #include <gmock/gmock.h>
+
+#include <regex>
 
 namespace vx::test {
 namespace {
@@ -255,6 +258,19 @@ TEST_F(ResultLists, ShearInSteelIsCheckedByTheComparisonStress) {
     EXPECT_THAT(stressList(Sxva_sch_list, input),
                 testing::ContainsRegex("\n1 0.00 0.00 0.00 -?100.00 0.00 0.000\n"
                                        "1 ÜBERSCHRITTEN ! -?100.00 100.00 200.00 > 160.000 1.250\n$"));
+}
+
+TEST_F(ResultLists, TheGreatestShearLiesOnTheSteelBesideAHole) {
+    // TRAEGER with a second hole of 20 mm at the middle of its web, where the shear under Vz would be greatest.
+    SectionInput input = sampleInput("TRAEGER");
+    input.thin.rolledProfile.holes.push_back({.sideCode = 2, .position = 0, .size = 0.02F});
+    input = loaded(input, {.loadCases = {{.shearZ = 100}}, .cutLines = {{.element = 1, .kind = CutKind::Search}}});
+    std::smatch row;
+    const std::string list = stressList(Sxva_sch_list, withEveryRow(input));
+    ASSERT_TRUE(std::regex_search(list, row, std::regex(R"(\n1 1\* (\S+) (\S+) 0\.00 (\S+) )"))) << list;
+    EXPECT_EQ(row[1], "-3.6") << "on the web's face";
+    EXPECT_GE(std::abs(std::stod(row[2])), 10) << "z in mm, beside the hole";
+    EXPECT_GT(std::stod(row[3]), 50) << "τ(Vz) in N/mm²";
 }
 
 } // namespace

@@ -298,6 +298,18 @@ TEST_F(ResultPictures, APlatesStressesRunAroundItsFacesAndEnds) {
     EXPECT_NEAR(greatest(picture.copies[1]), 30 * std::sqrt(3), 0.2);
 }
 
+TEST_F(ResultPictures, APlatesStressesStopAtTheEndsOfAHole) {
+    // Stations every 20 mm; those at 0 and ±20 mm lie in the hole of 50 mm, four stay on either side of it.
+    computeThin({platePart({}, 0.2, 0.01, 90, {"0 0.05 0"})}, {"0 0 40 0 0 0 0 0"});
+    const Copy copy = draw(Sxva_usz).at(0).copies.at(0);
+    // Three pieces on each face and two at each end, on either side; the bands stand on them.
+    EXPECT_THAT(copy.linesOf(plateStroke), SizeIs(20));
+    const double perMetre = copy.extent(plateStroke).height() / 0.2;
+    for (const PlotLine& line : copy.linesOf(plateStroke))
+        for (const PlotPoint end : {line.from, line.to})
+            EXPECT_GT(std::abs(end.y - copy.centroid.y) / perMetre, 0.039) << "nothing over the hole";
+}
+
 TEST_F(ResultPictures, TheCopiesAndTheirBarsStandWhereTheLayoutPlansThem) {
     // The box of a plate 0.2 m long on the z axis: 0.08 m wide, 0.28 m high, and twice as wide for two copies.
     computeThin({platePart({}, 0.2, 0.01, 90)}, {"0 0 40 0 0 0 0 0"});

@@ -56,6 +56,12 @@ bool isPath(std::string_view text) {
     return std::ranges::none_of(text, [](unsigned char code) { return code < ' ' || code == 0x7F; });
 }
 
+/// Whether no reader takes the entry as it stands: the project search replaces a project that holds no position list,
+/// and the program folder is fixed. Damage in any other entry would put files under a garbage name.
+bool isPutRightOnReading(PathGroup group) {
+    return group == PathGroup::Project || group == PathGroup::Program;
+}
+
 } // namespace
 
 std::string projectDirectoryOf(char drive, int number) {
@@ -72,10 +78,10 @@ PathFile PathFile::parse(std::string_view bytes) {
     if (bytes.size() < file.bytes_.size())
         throw DataError("Die Pfaddatei ist unvollständig.");
     file.bytes_ = bytes;
-    for (int record = firstPathRecord; record <= recordCount; ++record)
-        if (!isPath(file.Pfadx_readPathRecord(record)))
-            throw DataError("Pfad " + std::to_string(record - firstPathRecord + 1) + " (Satz " +
-                            std::to_string(record) + ") ist beschädigt.");
+    for (int entry = 1; entry <= pathEntryCount; ++entry)
+        if (const PathGroup group{entry}; !isPutRightOnReading(group) && !isPath(file.entry(group)))
+            throw DataError("Pfad " + std::to_string(entry) + " (Satz " + std::to_string(recordOf(group)) +
+                            ") ist beschädigt.");
     return file;
 }
 

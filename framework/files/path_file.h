@@ -26,7 +26,8 @@ public:
 
     /// All records, no path in them.
     PathFile();
-    /// Throws `DataError` when records are missing or a path is damaged.
+    /// Throws `DataError` when records are missing, or when a path that is taken as it stands holds a control character
+    /// (the project's and the program folder's are put right by `Pfadx_readPathFile`).
     static PathFile parse(std::string_view bytes);
     const std::string& write() const { return bytes_; }
 

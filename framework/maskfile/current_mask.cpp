@@ -45,17 +45,46 @@ std::string CurrentMask::msktxt(int number) const {
     return padded(number >= 1 && number <= maskMaxLines ? text_[number - 1] : "", maskLineWidth);
 }
 
-std::string CurrentMask::format(int number) const {
-    std::string line = msktxt(number);
+void MaskFormat::refuse(const FormatError& error) const {
+    if (fileName_.empty())
+        throw error;
+    throw os::FileError(fileName_, "Maske " + std::to_string(mask_) + ", Textzeile " + std::to_string(line_) + ": " +
+                                       error.what());
+}
+
+void MaskFormat::overwrite(int first, std::string_view text) {
+    vx::overwrite(text_, first, text);
+}
+
+std::string formatLine(const MaskFormat& format, const FormatValues& values, Overflow overflow) {
     try {
-        formatLines(line, {});
+        return formatLine(format.text_, values, overflow);
     } catch (const FormatError& error) {
-        if (fileName_.empty())
+        if (overflow == Overflow::Throw) {
+            // Only a fault that asterisks would not hide is the format's.
+            try {
+                formatLine(format.text_, values);
+            } catch (const FormatError& fault) {
+                format.refuse(fault);
+            }
             throw;
-        throw os::FileError(fileName_, "Maske " + std::to_string(number_) + ", Textzeile " + std::to_string(number) +
-                                           ": " + error.what());
+        }
+        format.refuse(error);
     }
-    return line;
+}
+
+FormatValues readFormatted(const MaskFormat& format, std::string_view line) {
+    return readFormatted(format.text_, line);
+}
+
+MaskFormat CurrentMask::format(int number) const {
+    MaskFormat format(msktxt(number), fileName_, number_, number);
+    try {
+        formatLines(format.text_, {});
+    } catch (const FormatError& error) {
+        format.refuse(error);
+    }
+    return format;
 }
 
 int CurrentMask::mskpar(int number) const {

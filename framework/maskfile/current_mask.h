@@ -1,9 +1,48 @@
 // The texts, parameters and choice lists that a mask leaves for the routine that runs it.
 #pragma once
 
+#include "base/format.h"
 #include "framework/maskfile/mask_file.h"
 
 namespace vx {
+
+/// A text line of a mask taken as a format. A fault that lies in the format, its own or that of an item which does not
+/// take the value given to it, throws `os::FileError` naming the mask file, the mask and the line; for a mask not read
+/// by `loadMask`, `FormatError`. Written and read through the overloads of `formatted`, `formatLine` and
+/// `readFormatted` below, and never as bare text, so that no use of it loses where it came from.
+class MaskFormat {
+public:
+    /// Puts `text` into the format from column `first` on, as `overwrite` does with a line: a listing that changes the
+    /// decimals of a field.
+    void overwrite(int first, std::string_view text);
+
+private:
+    friend class CurrentMask;
+    friend std::string formatLine(const MaskFormat& format, const FormatValues& values, Overflow overflow);
+    friend FormatValues readFormatted(const MaskFormat& format, std::string_view line);
+
+    MaskFormat(std::string text, std::string fileName, int mask, int line)
+        : text_(std::move(text)), fileName_(std::move(fileName)), mask_(mask), line_(line) {}
+    [[noreturn]] void refuse(const FormatError& error) const;
+
+    std::string text_;
+    std::string fileName_; ///< empty for a mask not read by `loadMask`
+    int mask_ = 0;
+    int line_ = 0;
+};
+
+/// As `formatLine` of a bare format. A number too large for its field under `Overflow::Throw` is the value's fault, not
+/// the format's: that `FormatError` names no mask.
+std::string formatLine(const MaskFormat& format, const FormatValues& values, Overflow overflow = Overflow::Asterisks);
+
+/// As `readFormatted` of a bare format. A field that holds no number is the fault of `line`, and throws `FormatError`.
+FormatValues readFormatted(const MaskFormat& format, std::string_view line);
+
+/// `formatted(mask.format(4), count, length)`
+template <typename... Values>
+std::string formatted(const MaskFormat& format, const Values&... values) {
+    return formatLine(format, FormatValues{FormatValue(values)...});
+}
 
 /// One line of a choice-list definition.
 struct ListDefinitionEntry {
@@ -35,9 +74,8 @@ class CurrentMask {
 public:
     /// Text line `number` (1 to 24): always 80 characters, blank for any other number.
     std::string msktxt(int number) const;
-    /// Text line `number` as the format of list lines. A mask read by `loadMask` throws `os::FileError` when the line
-    /// is no format, naming the mask file, the mask and the line; any other throws `FormatError`.
-    std::string format(int number) const;
+    /// Text line `number` as the format of list lines. Throws as `MaskFormat` says when the line is no format.
+    MaskFormat format(int number) const;
     /// Parameter `number` (1 to 15); 0 for any other number.
     int mskpar(int number) const;
     /// Changes a parameter for later readers; other numbers than 1 to 15 are ignored.

@@ -29,8 +29,8 @@ public:
     int headingCount() const { return headings_; }
     std::string heading(int number) const { return mask_.msktxt(number); }
     std::string unitLine() const { return mask_.msktxt(lineOfSet(0)); }
-    std::string firstFormat() const { return mask_.format(lineOfSet(1)); }
-    std::string furtherFormat() const { return mask_.format(lineOfSet(2)); }
+    MaskFormat firstFormat() const { return mask_.format(lineOfSet(1)); }
+    MaskFormat furtherFormat() const { return mask_.format(lineOfSet(2)); }
 
 private:
     int lineOfSet(int set) const { return headings_ + 3 * set + unit_; }

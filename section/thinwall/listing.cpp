@@ -157,9 +157,9 @@ void Listing::rowHoles() const {
     head(mask.msktxt(2), mask.msktxt(2 + unit_), {PrintCommand::BeginHead, 0, ""}, 1);
     for (std::size_t index = 0; index < section_.rows.size(); ++index) {
         const ThinElement& row = section_.rows[index];
-        std::string format = mask.format(5 + unit_);
+        MaskFormat format = mask.format(5 + unit_);
         if (isRoundTube(row))
-            overwrite(format, positionDecimalsColumn, "0");
+            format.overwrite(positionDecimalsColumn, "0");
         for (int number = 1; const ThinHole& hole : row.holes) {
             std::string line = formatted(format, index + 1, number, sideText(mask, 4, row, hole),
                                          isRoundTube(row) ? hole.position : shown(hole.position), shown(hole.size));

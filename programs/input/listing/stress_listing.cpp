@@ -55,7 +55,7 @@ void blankIf(bool condition, std::string& line, ColumnSpan span) {
 }
 
 /// `values` are those that come before the forces.
-std::string forceLine(const std::string& format, FormatValues values, std::span<const ForceColumn> forces,
+std::string forceLine(const MaskFormat& format, FormatValues values, std::span<const ForceColumn> forces,
                       const LoadCase& loadCase, float factor) {
     for (const ForceColumn& force : forces)
         values.emplace_back(loadCase.*force.value * factor);
@@ -90,7 +90,7 @@ void listLoadCases(PrintStream& stream, const InputOptions& options, std::span<c
 }
 
 /// Prints title and head of a table of places, and returns the format of its lines.
-std::string beginPlaces(PrintStream& stream, int maskNumber, int headingLength, LengthUnit unit) {
+MaskFormat beginPlaces(PrintStream& stream, int maskNumber, int headingLength, LengthUnit unit) {
     const CurrentMask mask = loadMask(listMaskFile, maskNumber);
     stream.emptyLine();
     printTitle(stream, {mask.msktxt(1), headingLength, 6});
@@ -100,7 +100,7 @@ std::string beginPlaces(PrintStream& stream, int maskNumber, int headingLength, 
 
 /// Two to a line.
 void listPoints(PrintStream& stream, LengthUnit unit, std::span<const StressPoint> points) {
-    const std::string format = beginPlaces(stream, pointMask, 40, unit);
+    const MaskFormat format = beginPlaces(stream, pointMask, 40, unit);
     for (std::size_t first = 0; first < points.size(); first += 2) {
         FormatValues values;
         for (std::size_t index = first; index < std::min(first + 2, points.size()); ++index) {
@@ -113,7 +113,7 @@ void listPoints(PrintStream& stream, LengthUnit unit, std::span<const StressPoin
 }
 
 void listCutLines(PrintStream& stream, LengthUnit unit, std::span<const CutLine> cuts, const CutLayout& layout) {
-    const std::string format = beginPlaces(stream, layout.mask, layout.headingLength, unit);
+    const MaskFormat format = beginPlaces(stream, layout.mask, layout.headingLength, unit);
     int number = 0;
     for (const CutLine& cut : cuts) {
         const bool search = cut.kind == CutKind::Search;

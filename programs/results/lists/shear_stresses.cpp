@@ -44,7 +44,7 @@ std::string checkLine(const StressTable& table, const CurrentMask& mask, const S
 }
 
 /// Steel is checked by its comparison stress.
-void printThinRow(const StressTable& table, const CurrentMask& mask, std::string_view format, const StressRow& row) {
+void printThinRow(const StressTable& table, const CurrentMask& mask, const MaskFormat& format, const StressRow& row) {
     const compute::PointStresses& s = *row.stresses;
     table.Sxva_line_from(table.firstLine(
         format, row,
@@ -53,7 +53,7 @@ void printThinRow(const StressTable& table, const CurrentMask& mask, std::string
 }
 
 /// A solid section is checked by its principal stresses: tension in the first line, compression in the second.
-void printSolidRow(const StressTable& table, const CurrentMask& mask, std::string_view format, const StressRow& row) {
+void printSolidRow(const StressTable& table, const CurrentMask& mask, const MaskFormat& format, const StressRow& row) {
     const compute::PointStresses& s = *row.stresses;
     const StressCheck tension = table.check(row, std::abs(s.kindValue1), Strain::Tension);
     std::string line = table.firstLine(
@@ -94,7 +94,7 @@ void Sxva_sch_list(PrintStream& print, const SectionInput& input, const compute:
     }
 
     const int captions = solid ? SolidCaptions : ThinCaptions;
-    const std::string format = mask.format(FirstFormats + unit);
+    const MaskFormat format = mask.format(FirstFormats + unit);
     const StressTable table(print, input, shearKind);
     table.print(results.stresses.value(), {mask.msktxt(captions), mask.msktxt(captions + 1), mask.msktxt(Units + unit)},
                 [&](const StressRow& row) { (solid ? printSolidRow : printThinRow)(table, mask, format, row); });

@@ -101,7 +101,7 @@ void StressTable::print(const compute::StressResults& stresses, const std::array
     printRow(largest);
 }
 
-std::string StressTable::firstLine(std::string_view format, const StressRow& row, const FormatValues& values) const {
+std::string StressTable::firstLine(const MaskFormat& format, const StressRow& row, const FormatValues& values) const {
     const Point at = row.point->at * lengthFactor(input_.options.lengthUnit());
     FormatValues all{row.number, row.loadCase, at.y, at.z};
     all.insert(all.end(), values.begin(), values.end());
@@ -121,7 +121,7 @@ std::string StressTable::firstLine(std::string_view format, const StressRow& row
     return line;
 }
 
-std::string StressTable::secondLine(std::string_view format, const StressRow& row, FormatValues values,
+std::string StressTable::secondLine(const MaskFormat& format, const StressRow& row, FormatValues values,
                                     const StressCheck& check) const {
     values.insert(values.begin(), row.point->part + 1);
     values.insert(values.end(), {check.stress, check.limit, check.ratio()});

@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "compute/results/results_file.h"
+#include "framework/maskfile/current_mask.h"
 #include "framework/print/print_stream.h"
 #include "programs/input/record/section_input.h"
 
@@ -61,9 +62,9 @@ public:
                const std::function<void(const StressRow&)>& printRow) const;
 
     /// Number, load case and place of `row`, followed by `values`.
-    std::string firstLine(std::string_view format, const StressRow& row, const FormatValues& values) const;
+    std::string firstLine(const MaskFormat& format, const StressRow& row, const FormatValues& values) const;
     /// The part's number, followed by `values`, the limit and the ratio.
-    std::string secondLine(std::string_view format, const StressRow& row, FormatValues values,
+    std::string secondLine(const MaskFormat& format, const StressRow& row, FormatValues values,
                            const StressCheck& check) const;
     /// Prints a line; a table of one row leaves out the column of the numbers.
     void Sxva_line_from(std::string_view line) const;

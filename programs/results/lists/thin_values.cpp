@@ -113,7 +113,7 @@ void printPlates(PrintStream& print, const SectionInput& input, std::vector<resu
     const double u = lengthFactor(LengthUnit{unit});
     const double u2 = u * u;
     printTableHead(print, {mask.msktxt(7), mask.msktxt(7 + unit)});
-    std::string format = mask.format(10 + unit);
+    MaskFormat format = mask.format(10 + unit);
     for (int number = 1; const resultPlate& p : plates) {
         print.Wprint(formatted(format, number, p.thickness * u, p.width * u, p.y0 * u, p.z0 * u, p.omega0 * u2));
         printEnd(print, formatted(format, number++, 0.0, 0.0, p.y1 * u, p.z1 * u, p.omega1 * u2), 20);

@@ -25,7 +25,7 @@ double withoutNoise(double value) {
 std::string ValueLines::numberText(Quantity quantity) const {
     const double factor = lengthFactor(unit_);
     const int unitIndex = static_cast<int>(unit_) - 1;
-    const std::string fixedFormat = mask_.format(style_.fixedFormats + unitIndex);
+    const MaskFormat fixedFormat = mask_.format(style_.fixedFormats + unitIndex);
     const double shown = quantity.value * std::pow(factor, quantity.lengthPower);
     const double size = std::abs(shown);
     if (size < style_.zeroBelow.at(unitIndex))

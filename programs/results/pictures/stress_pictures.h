@@ -32,7 +32,7 @@ public:
     StressTexts(const PictureOutput& output, StressText detail);
 
     std::string text(StressText line) const { return mask_.msktxt(static_cast<int>(line)); }
-    std::string format(StressText line) const { return mask_.format(static_cast<int>(line)); }
+    MaskFormat format(StressText line) const { return mask_.format(static_cast<int>(line)); }
 
 private:
     CurrentMask mask_;

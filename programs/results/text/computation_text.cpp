@@ -33,7 +33,7 @@ public:
     Lines(std::string_view maskFile, int maskNumber) : mask_(loadMask(maskFile, maskNumber)) {}
 
     void add(int formatLine, const FormatValues& values) {
-        const std::string format = mask_.format(formatLine);
+        const MaskFormat format = mask_.format(formatLine);
         try {
             lines_.push_back(vx::formatLine(format, values, Overflow::Throw));
         } catch (const FormatError& error) {

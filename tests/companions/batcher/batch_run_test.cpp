@@ -110,17 +110,31 @@ TEST_F(BatchRun, APositionIsComputedOnceItsResultsAndListAreStoredWhateverFailsA
 }
 
 TEST_F(BatchRun, AFormatThatIsNoneNamesItsMaskFileMaskAndLine) {
-    // The format of the stress points' lines in millimetres, the sixth line of mask 51.
-    std::string masks = os::readFile("sxvaus.msk");
-    const std::string format = "(I3,I8,2F10.1,I7,I8,2F10.1)";
-    masks.replace(masks.find(format), 2, "(F");
-    os::writeFile("sxvaus.msk", masks);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(vestrix({"compute", "BLECH"}), 1);
-    EXPECT_THAT(
-        testing::internal::GetCapturedStderr(),
-        HasSubstr("sxvaus.msk: Maske 51, Textzeile 6: Format \"(F3,I8,2F10.1,I7,I8,2F10.1)\": Fehler bei Zeichen 3."));
-    EXPECT_THAT(out.str(), HasSubstr("BLECH: NICHT berechnet"));
+    // The format of the stress points' lines in millimetres, the sixth line of mask 51: no format, and one whose first
+    // item takes a text where the point's number is written. Then the kind of section in the computation text, whose
+    // own refusal of a number too large for its field must not hide the fault of the format.
+    const std::string original = os::readFile("sxvaus.msk");
+    const struct {
+        std::string format;
+        std::string start;
+        std::string line;
+        std::string fault;
+    } cases[] = {
+        {"(I3,I8,2F10.1,I7,I8,2F10.1)", "(F", "Maske 51, Textzeile 6", "Fehler bei Zeichen 3."},
+        {"(I3,I8,2F10.1,I7,I8,2F10.1)", "(A", "Maske 51, Textzeile 6", "Das Feld verlangt einen Text."},
+        {"(2I3,1X,F15.6)", "(2A", "Maske 10, Textzeile 1", "Das Feld verlangt einen Text."},
+    };
+    for (const auto& [format, start, line, fault] : cases) {
+        SCOPED_TRACE(start);
+        std::string masks = original;
+        os::writeFile("sxvaus.msk", masks.replace(masks.find(format), start.size(), start));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(vestrix({"compute", "BLECH"}), 1);
+        const std::string changed = start + format.substr(start.size());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr("sxvaus.msk: " + line + ": Format \"" + changed + "\": " + fault + "\n"));
+        EXPECT_THAT(out.str(), HasSubstr("BLECH: NICHT berechnet"));
+    }
 }
 
 TEST_F(BatchRun, TakesSixtyPositionsAtATime) {

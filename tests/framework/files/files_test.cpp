@@ -65,11 +65,12 @@ TEST_F(Projects, AMissingShortOrDamagedPathFileIsNamed) {
     os::writeFile("rechnen", std::string(300, ' '));
     EXPECT_THAT([] { Pfadx_readPathFile(); }, namesTheFile);
 
-    // Garbage in the project's entry, record 6: a length of 17 and characters that no directory's name holds.
+    // Garbage in the working directory's entry, record 8: a length of 17 and characters that no directory's name holds.
     addProject('C', 1);
     record("C:\\VESTRIX\\W1\\D1\\");
     std::string bytes = os::readFile("rechnen");
-    bytes.replace(5 * 52 + 2, 17,
+    bytes.replace(7 * 52, 2, "\x11\0", 2);
+    bytes.replace(7 * 52 + 2, 17,
                   "\x91\x0e\x8f\x01"
                   "K\x93\x1b"
                   "2\x7f"
@@ -77,7 +78,57 @@ TEST_F(Projects, AMissingShortOrDamagedPathFileIsNamed) {
                   "b");
     os::writeFile("rechnen", bytes);
     EXPECT_THAT([] { Pfadx_readPathFile(); },
-                testing::ThrowsMessage<os::FileError>(testing::StrEq("rechnen: Pfad 2 (Satz 6) ist beschädigt.")));
+                testing::ThrowsMessage<os::FileError>(testing::StrEq("rechnen: Pfad 4 (Satz 8) ist beschädigt.")));
+}
+
+TEST_F(Projects, ADamagedEntryIsRefusedOnlyWhereNoReaderPutsItRight) {
+    addProject('C', 1);
+    PathFile file;
+    for (int entry = 1; entry <= pathEntryCount; ++entry)
+        file.Pfadx_writePathEntry(PathGroup{entry}, "C:\\VESTRIX\\P1W\\");
+    file.Pfadx_writePathEntry(PathGroup::Project, "C:\\VESTRIX\\W1\\D1\\");
+    const std::string sound = file.write();
+
+    // A control character for the second character of an entry: in the project's, byte 263 of the file.
+    enum class Outcome { SearchedAndRewritten, ReadAsFixed, Refused };
+    const struct {
+        PathGroup entry;
+        Outcome outcome;
+    } cases[] = {
+        {PathGroup::Project, Outcome::SearchedAndRewritten},
+        {PathGroup::Program, Outcome::ReadAsFixed},
+        {PathGroup::Batch, Outcome::Refused},
+        {PathGroup::Work, Outcome::Refused},
+        {PathGroup::Settings, Outcome::Refused},
+        {PathGroup{10}, Outcome::Refused},
+    };
+    for (const auto& [entry, outcome] : cases) {
+        const int number = static_cast<int>(entry);
+        SCOPED_TRACE(number);
+        std::string damaged = sound;
+        damaged.at(std::size_t(number + 3) * 52 + 3) = '\x01';
+        os::writeFile("rechnen", damaged);
+        os::removeFiles("nampr.txt");
+
+        if (outcome == Outcome::Refused) {
+            const std::string message = "rechnen: Pfad " + std::to_string(number) + " (Satz " +
+                                        std::to_string(number + 4) + ") ist beschädigt.";
+            EXPECT_THAT([] { Pfadx_readPathFile(); }, testing::ThrowsMessage<os::FileError>(testing::StrEq(message)));
+            EXPECT_EQ(os::readFile("rechnen"), damaged);
+            continue;
+        }
+        const PathTable paths = Pfadx_readPathFile();
+        EXPECT_EQ(paths.Pfadx_getPath(PathGroup::Project), "C:\\VESTRIX\\W1\\D1\\");
+        EXPECT_EQ(paths.Pfadx_getPath(PathGroup::Program), "\\vestrix\\p1w\\");
+        EXPECT_EQ(paths.Pfadx_getPath(PathGroup::Work), "C:\\VESTRIX\\P1W\\");
+        if (outcome == Outcome::SearchedAndRewritten) {
+            EXPECT_EQ(os::readFile("rechnen"), sound);
+            EXPECT_EQ(os::readFile("nampr.txt"), "C:\\VESTRIX\\W1\\D1\\\r\n\r\n\r\n");
+        } else {
+            EXPECT_EQ(os::readFile("rechnen"), damaged);
+            EXPECT_FALSE(os::exists("nampr.txt"));
+        }
+    }
 }
 
 TEST_F(Projects, RecordsTwoAndThreeOfThePathFileHoldTheTableOfPrograms) {

@@ -1,6 +1,7 @@
 // Reading a position's support reactions.
 #include "companions/bindlink/reactions.h"
 
+#include "base/code_page.h"
 #include "base/format.h"
 #include "base/records.h"
 #include "base/text.h"
@@ -24,7 +25,16 @@ public:
     }
 
     int index() { return required(parseInteger(word())); }
-    double real() { return required(parseReal(word())); }
+
+    /// A value as the file writes it: a sign, digits with a decimal point, an exponent only after E. A comma or a D,
+    /// which a mask field takes from the keyboard, is refused here, and so is a slip such as "42.5-3".
+    double real() {
+        const std::string_view text = word();
+        const bool written = text.find_first_of(",dD") == std::string_view::npos;
+        if (const std::optional<double> value = written ? parseTypedNumber(text) : std::nullopt)
+            return *value;
+        throw DataError("Der Wert muss eine Zahl wie 42.5 oder -1.5E+2 sein, nicht \"" + fromDos(text) + "\".");
+    }
 
     BindUnit unit() {
         const std::string_view text = word();

@@ -97,9 +97,21 @@ struct Verdict {
     std::string refusal{}; ///< one German sentence, when there is no value
 };
 
+/// Whether the field takes `value`, typed or its default. A chosen entry is in the list, and enabled, already.
+Verdict allowedValue(const NumberField& field, const LineSetup& line, float value, bool chosen) {
+    if (value < field.minimum || value > field.maximum)
+        return {std::nullopt, rangeRefusal(field, line.number->isInteger())};
+    const bool mustMatch = line.yesNo || (line.list.mustMatch && !line.list.entries.empty());
+    if (mustMatch && !chosen && !Lmpuln(line.list, value))
+        return {std::nullopt, "Wert aus der Liste erwartet"};
+    return {value};
+}
+
 Verdict acceptedValue(const NumberField& field, const LineSetup& line, const LineResult& result) {
+    // Tab and "+" take the default, which is a value from elsewhere (a table's previous row): it may be an entry that
+    // this field's list has disabled.
     if (result.wantsDefault)
-        return {field.defaultValue};
+        return allowedValue(field, line, field.defaultValue, false);
     if (line.list.takesMarks())
         return {field.value};
     const NumberFormat& format = *line.number;
@@ -107,12 +119,7 @@ Verdict acceptedValue(const NumberField& field, const LineSetup& line, const Lin
     const auto value = format.read(text);
     if (!value)
         return {std::nullopt, format.refusal(text)};
-    if (*value < field.minimum || *value > field.maximum)
-        return {std::nullopt, rangeRefusal(field, format.isInteger())};
-    const bool mustMatch = line.yesNo || (line.list.mustMatch && !line.list.entries.empty());
-    if (mustMatch && !result.entry && !Lmpuln(line.list, *value))
-        return {std::nullopt, "Wert aus der Liste erwartet"};
-    return {value};
+    return allowedValue(field, line, *value, result.entry.has_value());
 }
 
 std::optional<std::string> acceptedText(const TextField& field, const LineResult& result) {

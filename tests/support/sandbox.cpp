@@ -56,7 +56,8 @@ void makeReadOnly(std::string_view path) {
 // The blank in the root's name keeps every test honest about quoting.
 Sandbox::Sandbox()
     : directory_(makeTemporaryDirectory()), root_(directory_ / "my home"), previousDirectory_(fs::current_path()),
-      home_("VESTRIX_HOME", root_.string()) {
+      home_("VESTRIX_HOME", root_.string()), settings_("XDG_CONFIG_HOME", (directory_ / "config").string()) {
+    fs::create_directories(directory_ / "config");
     fs::create_directories(root_ / "c/vestrix/p1w");
     fs::current_path(root_ / "c/vestrix/p1w");
 }

@@ -37,7 +37,9 @@ private:
 /// Takes the write permission from the file at a DOS path.
 void makeReadOnly(std::string_view path);
 
-/// A temporary $VESTRIX_HOME whose empty C:\VESTRIX\P1W\ is the current directory, for as long as it lives.
+/// A temporary $VESTRIX_HOME whose empty C:\VESTRIX\P1W\ is the current directory, for as long as it lives. The
+/// settings folder of this process and of the programs it starts lies in it too, so that what Qt remembers (a file
+/// dialog's history) never reaches the developer's own.
 class Sandbox {
 public:
     Sandbox();
@@ -55,6 +57,7 @@ private:
     std::filesystem::path root_;
     std::filesystem::path previousDirectory_;
     ScopedVariable home_;
+    ScopedVariable settings_; // Qt reads it at a process's first settings; each program a test starts reads it anew
 };
 
 } // namespace vx::test

@@ -7,8 +7,14 @@
 #include "suite/services/kitbase.h"
 #include "tests/support/viewer/sample_list.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QSettings>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 namespace vx::viewer {
@@ -96,6 +102,22 @@ TEST_F(Viewer, ScrollsZoomsAndTakesOverAnotherListWhileItRuns) {
         EXPECT_EQ(view.currentPage(), 0);
     }
     EXPECT_EQ(Run_MDI_Window("druck.lst"), 0);
+}
+
+TEST_F(Viewer, TheSaveDialogRemembersItsFoldersInTheSandboxNotInTheUsersSettings) {
+    ViewerWindow window(loadReport(locateList(toDos("C:\\Halle Süd"), "P1")));
+    const QList<QAction*> actions = window.findChildren<QAction*>();
+    const auto save = std::ranges::find_if(
+        actions, [](const QAction* action) { return action->shortcuts().contains(QKeySequence(QKeySequence::Save)); });
+    ASSERT_NE(save, actions.end());
+    QTimer::singleShot(0, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+    (*save)->trigger();
+
+    // Qt writes the dialog's history as the dialog closes, into the settings of the user.
+    const QString written = QSettings(QSettings::UserScope, "QtProject").fileName();
+    EXPECT_TRUE(QFileInfo::exists(written)) << written.toStdString();
+    EXPECT_TRUE(written.startsWith(QString::fromStdString(sandbox.root().parent_path().string() + "/")))
+        << written.toStdString();
 }
 
 } // namespace

@@ -78,6 +78,30 @@ TEST_F(List, MustMatchRefusesStrangersAndDisabledEntries) {
     EXPECT_EQ(user.beeps(), 2);
 }
 
+TEST_F(List, TabAndPlusTakeADisabledDefaultNoMoreThanTyping) {
+    // A table hands the previous row's value on as the default, which this row's list may have disabled.
+    number.list.setListWord(11);
+    number.defaultValue = 3;
+    Pulloe(number.list, 'N', 0b0100);
+    for (const char* keys : {"3{Enter}", "{Tab}", "+"}) {
+        SCOPED_TRACE(keys);
+        const int beeps = user.beeps();
+        user.keys(keys).then([&] {
+            EXPECT_EQ(trim(user.text(25, 14, 56)), "Wert aus der Liste erwartet");
+            EXPECT_EQ(user.text(5, 10, 2), " 2");
+        });
+        user.keys("{Esc}");
+        const auto refused = Numein(console, number);
+        EXPECT_EQ(refused.exit, FieldExit::Escape);
+        EXPECT_EQ(refused.value, 2);
+        EXPECT_EQ(user.beeps() - beeps, 1);
+    }
+
+    number.defaultValue = 4;
+    user.keys("{Tab}");
+    EXPECT_EQ(Numein(console, number).value, 4);
+}
+
 TEST_F(List, TypingFindsNames) {
     const std::vector<std::string> names{"L50x50", "L50x5", "IPE80"};
     text.list = nameList(names, {8, 30}, 10, 10);

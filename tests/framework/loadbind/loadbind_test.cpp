@@ -5,6 +5,7 @@
 #include "framework/fields/field.h"
 #include "framework/loadbind/binding_values.h"
 #include "framework/loadbind/takeover.h"
+#include "platform/os/files.h"
 #include "tests/support/installation/installation.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 namespace vx {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -85,6 +87,22 @@ TEST_F(LoadBindings, AnAmbiguousReactionFileIsRefused) {
                              "REAKTION 2 3 2 5 kN", "AUFLAGER 2 C", "LAST 1 g"})
         EXPECT_THROW(Reactions::parse(beamReactions("1") + line), DataError) << line;
     EXPECT_THROW(Reactions::parse("VESTRIX-REAKTIONEN 2"), DataError);
+}
+
+TEST_F(LoadBindings, AReactionIsReadAsTheFileWritesItAndAnyOtherWordIsNamedWithItsFileAndLine) {
+    // The file writes a decimal point and an exponent after E. A slip must not turn into a power of ten, nor a comma
+    // or a D pass as they do in a mask field.
+    for (const auto& [word, value] : {std::pair{"42.5", 42.5}, {"-1.5E+2", -150.0}, {"1e3", 1000.0}, {"+7", 7.0}})
+        EXPECT_EQ(Reactions::parse(beamReactions(word)).values.at({2, 3, 1}).value, value) << word;
+    for (const char* word : {"42.5-3", "1d2", "1D2", "1,5", "1e", ".e5", "1E+", "1e999", "4x"}) {
+        os::writeFile(reactionFile, beamReactions(word));
+        try {
+            os::parseFile(reactionFile, Reactions::parse);
+            ADD_FAILURE() << word << " is read";
+        } catch (const os::FileError& error) {
+            EXPECT_THAT(error.what(), AllOf(HasSubstr("dat0001.017"), HasSubstr("Zeile 6"), HasSubstr(word)));
+        }
+    }
 }
 
 TEST_F(LoadBindings, ABoundFieldFollowsItsSourceUntilItIsFrozenOrFreed) {

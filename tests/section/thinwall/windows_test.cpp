@@ -249,6 +249,19 @@ TEST_F(ThinWindows, RowDropsAngleAndHolesWithItsFamilyOrKind) {
     EXPECT_TRUE(section.rows[1].holes.empty());
 }
 
+TEST_F(ThinWindows, TabOrPlusOnARowsAngleTakesNoAngleThatItsProfileRefuses) {
+    // An I section lies at 0 or 90 degrees only; the angle above it, the default of its field, is 180.
+    for (const char* key : {"{Tab}", "+"}) {
+        SCOPED_TRACE(key);
+        section.rows = {sampleProfile(ShapeKind::Angle, 0, 0, 180), sampleProfile(ShapeKind::I, 0, 0.2F)};
+        user.click(9, 47).keys(key).then(
+            [&] { EXPECT_EQ(trim(user.text(25, 14, 56)), "Wert aus der Liste erwartet"); });
+        user.keys("90{Enter}{Esc}");
+        Dun_vtyp_input(input, section);
+        EXPECT_EQ(section.rows[1].angle, 90);
+    }
+}
+
 TEST_F(ThinWindows, AFamilyWithoutProfilesLeavesARowItsProfile) {
     const ThinElement drilledI = drilled(sampleProfile(ShapeKind::I, 0, 0, 90), {{2, 0, 0.01F}});
     section.rows = {drilledI};

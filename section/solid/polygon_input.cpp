@@ -52,12 +52,14 @@ NumberColumn zColumn(const PartWindow& window, int column) {
 }
 
 /// Moves the points until the polygon touches both axes. The insertion point stays, so the part moves in the section.
-Next moveToOrigin(const PartWindow& window) {
+/// The table then starts afresh, every point whole.
+Next moveToOrigin(const PartWindow& window, bool& completing) {
     const Box box = boundingBox(partCorners(window.part));
     if (box.empty() || box.min == Point{})
         return Next::stay();
     for (StoredPoint& point : window.part.points)
         point = {static_cast<float>(point.y - box.min.y), static_cast<float>(point.z - box.min.z)};
+    completing = false;
     window.redraw();
     return Next::toRow(0);
 }
@@ -76,6 +78,7 @@ void Dic_poly_input(const PartWindow& window) {
         Lmprin(console, {layout.firstRow - 2, layout.left + offset}, 2, window.texts.unitSymbol(window.unit));
 
     Table table{.layout = layout, .maxRows = maxPolygonPoints, .buttons = window.texts.rowButtons};
+    bool completing = false; // the last point, started on the empty row, awaits its z
     table.rowCount = [&] { return static_cast<int>(points.size()); };
     table.add(yColumn(window, layout.left + 5));
     table.add(zColumn(window, layout.left + 15));
@@ -86,7 +89,7 @@ void Dic_poly_input(const PartWindow& window) {
     table.form.add(Button{.cell = {layout.buttonRow, layout.left + 18},
                           .label = msktxt(console, 1).substr(0, 8),
                           .hotPosition = 2,
-                          .press = [&] { return moveToOrigin(window); }});
+                          .press = [&] { return moveToOrigin(window, completing); }});
     table.form.add(window.redrawButton());
     table.form.check = [&] {
         const auto complaint = checkPart(window.part);
@@ -95,6 +98,7 @@ void Dic_poly_input(const PartWindow& window) {
         showComplaint(console, *complaint);
         return Next::column(0);
     };
+    awaitCompletion(table, completing);
     tabelle_run(console, table);
 }
 

@@ -68,6 +68,8 @@ void Dun_styp(const ThinInput& input, ThinSection& section, TableMode mode) {
     bindRows(table, section.plates, ThinElement{}, mode, input.texts);
     const int name = table.form.add(nameField(section));
     addColumns(table, input, section, mode);
+    bool completing = false; // the last plate, started on the empty row, awaits its orientation
+    awaitCompletion(table, completing);
     // Any button has the form displayed again, which is all that this one is for.
     table.form.add(Button{.cell = {window.lastRow, window.firstColumn + 34},
                           .label = input.texts.redrawLabel,

@@ -76,6 +76,7 @@ private:
     TableMode mode_;
     CurrentMask mask_; // a copy, since the windows of the buttons read masks of their own
     Table table_{.maxRows = ThinSection::maxRows};
+    bool completing_ = false; // the last row, started on the empty row, awaits its last field
 };
 
 void RowTable::run() {
@@ -85,6 +86,7 @@ void RowTable::run() {
     bindRows(table_, rows_, defaultRolledElement(input_.directory), mode_, input_.texts);
     addColumns();
     addButtons();
+    awaitCompletion(table_, completing_);
     table_.form.display = [&] {
         Lmtief(console, {table_.layout.buttonRow, table_.layout.left + 24}, 22, " " + section_.sectionNameG.trimmed());
     };

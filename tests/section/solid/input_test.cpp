@@ -113,6 +113,20 @@ TEST_F(SolidInput, PolygonPointsAreDeletedInsertedAndMovedToTheOrigin) {
     EXPECT_EQ(part, (SolidPart{.insertion = {9, 9}, .points = {{0, 0}, {2, 0}, {2, 3}, {0, 3}}}));
 }
 
+TEST_F(SolidInput, TheNextEmptyRowOfThePointsAppearsWhenAStartedPointIsCompletedWithEnterOnItsZ) {
+    part.points = {{0, 0}, {1, 0}};
+    const auto number = [&](int row, const char* shown) { return textAt(8 + row, 12, shown); };
+    user.keys("{Down*4}1{Enter}").then(number(3, " 3")).then(number(4, "  ")).then(cursorAt(11, 25));
+    user.keys("{Up*3}{Down*3}").then(cursorAt(11, 25)).then(number(4, "  ")).keys("0{Enter}");
+    refused("schon ein anderer Punkt").then(number(4, "  ")).then(cursorAt(11, 25)).keys("1{Enter}");
+    user.then(number(4, " 4")).then(cursorAt(12, 15)).keys("3{Enter}").then(number(5, "  "));
+    // Deleting the point being completed brings the empty row back in its place.
+    user.keys("{Alt+s}").then(number(4, " 4")).then(number(5, "  ")).then(cursorAt(12, 15));
+    user.keys("2{Enter}{PgUp}").then(cursorAt(9, 15)).then(number(5, "  ")).keys("{Esc}");
+    edit(LengthUnit::Metre);
+    EXPECT_EQ(part.points, (Points{{0, 0}, {1, 0}, {1, 1}, {2, 0}})) << "the started point keeps its y";
+}
+
 TEST_F(SolidInput, CoincidentPointsAreNamed) {
     part.points = {{0, 0}, {1, 0}, {1, 1}, {1, 0}};
     user.keys("{PgDn}{Enter}").then(textAt(21, 34, "Punkt   2")).then(textAt(22, 34, "Punkt   4"));

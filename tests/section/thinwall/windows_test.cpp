@@ -169,6 +169,21 @@ TEST_F(ThinWindows, PlatesAreCheckedAsTheyAreTypedAndAtTheEnd) {
     EXPECT_THAT(section.plates, ElementsAre(samplePlate(0.2F, 0.01F, 'Y'), samplePlate(0.1F, 0.01F, 'Z', 0, 0.055F)));
 }
 
+TEST_F(ThinWindows, TheNextEmptyRowOfThePlatesAppearsWhenAStartedPlateIsCompletedWithEnterOnItsOrientation) {
+    section.plates = {samplePlate(0.2F, 0.01F, 'Y')};
+    const auto number = [&](int row, const char* shown) { return textAt(8 + row, 6, shown); };
+    user.keys("{Enter}{Down*6}5{Enter}").then(number(2, " 2")).then(number(3, "  ")).then(cursorAt(10, 17));
+    user.keys("{PgUp}").then(cursorAt(5, 19)).then(number(3, "  ")).keys("{Enter}{Down*7}").then(cursorAt(10, 17));
+    fill({"-55", "100", "100"});
+    told("kleiner sein als seine Breite").then(number(3, "  ")).then(cursorAt(10, 32));
+    fill({"10"}).then(number(3, "  ")).keys("Z{Enter}").then(number(3, " 3")).then(cursorAt(11, 9));
+    // Deleting the plate being completed brings the empty row back in its place.
+    fill({"7"}).then(number(4, "  ")).keys("{Alt+s}").then(number(3, " 3")).then(number(4, "  ")).keys("{Esc}");
+    Dun_styp(input, section);
+    EXPECT_THAT(section.plates,
+                ElementsAre(samplePlate(0.2F, 0.01F, 'Y'), samplePlate(0.1F, 0.01F, 'Z', 0.005F, -0.055F)));
+}
+
 TEST_F(ThinWindows, APlateMadeNarrowerThanThickIsFoundAtTheEndAndResumedAtItsRow) {
     section.plates = {samplePlate(0.2F, 0.01F, 'Y'), samplePlate(0.1F, 0.01F, 'Z', 0, 0.055F)};
     user.click(10, 25).keys("8{Enter}").keys("{PgDn}{Enter}");
@@ -203,6 +218,23 @@ TEST_F(ThinWindows, RowsOfAProfileAndAPlate) {
     EXPECT_EQ(section.rows[0], sampleProfile(ShapeKind::I));
     EXPECT_EQ(section.rows[1].outline(), samplePlate(0.2F, 0.01F, 'Y', 0, -0.055F).outline());
     EXPECT_EQ(section.sectionNameG, "Kranbahn");
+}
+
+TEST_F(ThinWindows, TheNextEmptyRowOfTheRowsAppearsWhenAStartedRowIsCompletedWithEnterOnItsLastField) {
+    const auto number = [&](int row, const char* shown) { return textAt(7 + row, 6, shown); };
+    // A profile's last field is its angle; a plate's, its orientation.
+    fill({"W", "1", "I100", "0", "0"}).then(number(1, " 1")).then(number(2, "  ")).keys("0{Enter}");
+    user.then(number(2, " 2")).then(number(3, "  ")).keys("B{Enter}").then(number(3, "  "));
+    fill({"0", "-50", "10", "20"});
+    told("kleiner sein als seine Breite").then(number(3, "  ")).keys("{Enter}{Enter}");
+    fill({"200", "10"}).keys("{Up}{Down}").then(number(3, "  ")).keys("Y{Enter}").then(number(3, " 3"));
+    // Deleting the row being completed brings the empty row back in its place.
+    user.keys("W{Enter}").then(number(4, "  ")).keys("{Alt+s}").then(number(3, " 3")).then(number(4, "  "));
+    user.keys("{Esc}");
+    Dun_vtyp_input(input, section);
+    ASSERT_EQ(section.rows.size(), 2U);
+    EXPECT_EQ(section.rows[0], sampleProfile(ShapeKind::I));
+    EXPECT_EQ(section.rows[1].outline(), samplePlate(0.2F, 0.01F, 'Y', 0, -0.05F).outline());
 }
 
 TEST_F(ThinWindows, TheRowsShowTheWholeNameAndAllOfANewOne) {

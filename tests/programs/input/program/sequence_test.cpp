@@ -95,6 +95,61 @@ TEST_F(Sequence, F11InAHoleWindowLeavesTheProfileOfItsRow) {
     EXPECT_EQ(stored().thin, expected.thin);
 }
 
+TEST_F(Sequence, ARowStartedOnTheEmptyRowOfAWindowIsSavedAndStoredAsTyped) {
+    SectionInput polygon = sampleInput("PLATTENBALKEN"); // in centimetres
+    polygon.solid.parts = {{.shape = SolidShape::FreePolygon, .points = {{0, 0}, {1, 0}, {1, 1}}}};
+    polygon.stress = {};
+    ThinElement plate;
+    plate.posY = 0.03F;
+    struct Case {
+        std::string name;
+        SectionInput input;
+        std::string opening; // from the chooser to the window
+        Cell emptyRow;       // its first field
+        std::string typed;
+        std::function<void(const SectionInput&)> expect;
+    };
+    const Case cases[] = {
+        {"POLYGON",
+         polygon,
+         "2{Alt+b}",
+         {12, 15},
+         "50{Enter}",
+         [](const SectionInput& stored) {
+             EXPECT_EQ(stored.solid.parts.at(0).points, (std::vector<StoredPoint>{{0, 0}, {1, 0}, {1, 1}, {0.5F, 0}}));
+         }},
+        {"BLECH",
+         sampleInput("BLECH"),
+         "2{Alt+e}",
+         {12, 9},
+         "30{Enter}",
+         [&](const SectionInput& stored) {
+             ASSERT_EQ(stored.thin.plates.size(), 4U);
+             EXPECT_EQ(stored.thin.plates[3], plate);
+         }},
+        {"KRANBAHN",
+         sampleInput("KRANBAHN"),
+         "2{Alt+e}",
+         {12, 9},
+         "B{Enter}25{Enter}",
+         [](const SectionInput& stored) {
+             ASSERT_EQ(stored.thin.rows.size(), 5U);
+             const ThinElement& row = stored.thin.rows[4];
+             EXPECT_EQ(row.elementKind(), 0);
+             EXPECT_EQ(std::tuple(row.posY, row.posZ, row.plateWidth, row.plateThickness, row.angle),
+                       std::tuple(0.025F, 0.0F, 0.0F, 0.0F, 0.0F));
+         }},
+    };
+    for (int number = 1; const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        add(each.name, each.input);
+        change(each.name).keys(each.opening).click(each.emptyRow.row, each.emptyRow.column).keys(each.typed);
+        user.keys("{F11}").then([&, number] { each.expect(stored(number)); }).keys("{Esc}{Esc}").answer("Ja");
+        play();
+        each.expect(stored(number++));
+    }
+}
+
 /// Two bindings as the format page lays them out, not in the order of their slots: a live link and a frozen copy.
 std::string twoLoadBindings() {
     ByteWriter out;

@@ -83,9 +83,10 @@ void Program::Loadbind_positionFile(BindingAccess access) {
     const bool writes = access == BindingAccess::WriteAndKeep || access == BindingAccess::WriteAndRelease;
     try {
         if (listed && !(writes && project_->isHeldByOther(position_))) {
-            table.Loadbind_file(access, project_->positionFile(position_.number, fileKind::loadBindings));
+            const std::string file = project_->positionFile(position_.number, fileKind::loadBindings);
+            table.Loadbind_file(access, file);
             // A write after the save made the file where the position had none: the next store must keep it.
-            if (writes && !position_.hasKind(fileKind::loadBindings) && project_->hasBindingFile(position_.number))
+            if (writes && !position_.hasKind(fileKind::loadBindings) && os::exists(file))
                 project_->flagFile(position_, fileKind::loadBindings);
             return;
         }

@@ -4,6 +4,7 @@
 #include "kernel/profile_outlines.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vx::kernel {
 namespace {
@@ -141,21 +142,92 @@ void addCutout(Model& holes, const Part& part, std::size_t partIndex, std::size_
     holes.add(rectangle(hole.length, -hole.thickness), hole.axes, partIndex);
 }
 
-/// Whether `point` lies in the hole: within its length, away from its ends, and anywhere across the wall, whose
-/// faces the hole takes away too.
-bool liesInCutout(const Part& part, const partCutout& cutout, Point point) {
+// How far beyond a hole's end the steel is looked for: a hole that ends within this of the steel's end reaches it.
+constexpr double beyondEnd = 2 * contactTolerance;
+
+/// The centre lines of the part's walls, in the section.
+Plates wallsOf(const Part& part) {
+    Model walls;
+    walls.add(part.family() == ProfileFamily::Plate ? rectangle(part.b, part.t) : profileOutline(part, {}),
+              {{part.y, part.z}, part.angle}, 0);
+    return walls.plates;
+}
+
+bool liesOnWall(const CentrePlate& wall, Point point) {
+    const Point offset = OwnAxes(wall.centre(), wall.angle).local(point);
+    return std::abs(offset.y) <= std::abs(wall.width) / 2 + contactTolerance &&
+           std::abs(offset.z) <= std::abs(wall.thickness) / 2 + contactTolerance;
+}
+
+/// The end of the hole on the side `side` (+1 or -1) of its middle, along its length or round the tube.
+CutoutEnd holeEnd(const Part& part, const partCutout& cutout, double side) {
+    if (part.family() == ProfileFamily::CircularHollow) {
+        const OwnAxes axes = sectorAxes(part, cutout);
+        const double angle = side * sectorAngle(part, cutout) / 2;
+        return {axes.placed(direction(angle) * (part.b - part.t) / 2), axes.turned(normalOf(direction(angle)) * side)};
+    }
+    const CutoutRectangle hole = cutoutRectangle(part, cutout);
+    return {hole.axes.placed({side * hole.length / 2, 0}), hole.axes.turned({side, 0})};
+}
+
+/// Where the hole cuts the wall `along` from its middle. A tapered flange or web is thicker towards its root, and
+/// thinner towards its tip, than at the hole's middle, where the hole's own thickness is taken.
+CutoutRectangle wallAcross(const Part& part, const partCutout& cutout, double along) {
+    partCutout here = cutout;
+    here.position += along;
+    try {
+        return cutoutRectangle(part, here);
+    } catch (const CalcError&) { // at the very end of a tapered member, where rounding takes it beyond
+        return cutoutRectangle(part, cutout);
+    }
+}
+
+/// Whether `point` lies in the hole away from its ends, and anywhere across the wall, whose faces the hole takes
+/// away too. Otherwise, `side` tells which of its ends the point lies on, if any: +1 or -1, and 0 for neither.
+bool liesWithinCutout(const Part& part, const partCutout& cutout, Point point, double& side) {
+    side = 0;
+    double along = 0;
+    double halfLength = 0;
     if (part.family() == ProfileFamily::CircularHollow) {
         const Point offset = sectorAxes(part, cutout).local(point);
         const double radius = length(offset);
         const double outer = part.b / 2;
-        return radius >= outer - part.t - contactTolerance && radius <= outer + contactTolerance &&
-               std::abs(std::atan2(offset.z, offset.y)) * radius <
-                   sectorAngle(part, cutout) / 2 * radius - contactTolerance;
+        if (radius < outer - part.t - contactTolerance || radius > outer + contactTolerance)
+            return false;
+        along = std::atan2(offset.z, offset.y) * radius;
+        halfLength = sectorAngle(part, cutout) / 2 * radius;
+    } else {
+        const CutoutRectangle hole = cutoutRectangle(part, cutout);
+        along = hole.axes.local(point).y;
+        halfLength = hole.length / 2;
+        const CutoutRectangle wall = wallAcross(part, cutout, std::clamp(along, -halfLength, halfLength));
+        const auto across = [point](const CutoutRectangle& piece) {
+            return std::abs(piece.axes.local(point).z) <= piece.thickness / 2 + contactTolerance;
+        };
+        if (!across(hole) && !across(wall))
+            return false;
     }
-    const CutoutRectangle hole = cutoutRectangle(part, cutout);
-    const Point offset = hole.axes.local(point);
-    return std::abs(offset.y) < hole.length / 2 - contactTolerance &&
-           std::abs(offset.z) <= hole.thickness / 2 + contactTolerance;
+    if (std::abs(along) < halfLength - contactTolerance)
+        return true;
+    if (std::abs(along) <= halfLength + contactTolerance)
+        side = along < 0 ? -1 : 1;
+    return false;
+}
+
+/// Whether the part has steel just beyond the end of hole `index` on the side `side`: its walls go on there, and
+/// no other hole takes them.
+bool hasSteelBeyond(const Part& part, std::size_t index, double side) {
+    const CutoutEnd end = holeEnd(part, part.cutouts[index], side);
+    const Point beyond = end.at + end.outwards * beyondEnd;
+    const Plates walls = wallsOf(part);
+    if (std::ranges::none_of(walls, [beyond](const CentrePlate& wall) { return liesOnWall(wall, beyond); }))
+        return false;
+    for (std::size_t other = 0; other < part.cutouts.size(); ++other) {
+        double onEnd = 0;
+        if (other != index && liesWithinCutout(part, part.cutouts[other], beyond, onEnd))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -176,8 +248,22 @@ Model cutoutsModel(const SectionInput& input, const Model& parts) {
 }
 
 bool liesInCutout(const Part& part, Point point) {
-    return std::ranges::any_of(part.cutouts,
-                               [&](const partCutout& cutout) { return liesInCutout(part, cutout, point); });
+    for (std::size_t index = 0; index < part.cutouts.size(); ++index) {
+        double side = 0;
+        if (liesWithinCutout(part, part.cutouts[index], point, side) ||
+            (side != 0 && !hasSteelBeyond(part, index, side)))
+            return true;
+    }
+    return false;
+}
+
+std::vector<CutoutEnd> cutoutEnds(const Part& part) {
+    std::vector<CutoutEnd> ends;
+    for (const partCutout& cutout : part.cutouts) {
+        for (const double side : {-1.0, 1.0})
+            ends.push_back(holeEnd(part, cutout, side));
+    }
+    return ends;
 }
 
 } // namespace vx::kernel

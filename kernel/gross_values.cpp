@@ -1,6 +1,10 @@
 // The values that follow from summing the elements and from the outline.
 #include "kernel/faults.h"
+#include "kernel/parts.h"
 #include "kernel/stages.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace vx::kernel {
 namespace {
@@ -91,21 +95,33 @@ Point farthest(const Box& box) {
     return {std::max(-box.min.y, box.max.y), std::max(-box.min.z, box.max.z)};
 }
 
-void extremeFibres(const Model& parts, const Model& holes, thinSectionValues& values) {
+/// The nodes of the parts and of their holes that lie on the steel. A notch takes the corners of the end that it
+/// reaches, and a hole's own corners are steel where the steel goes on beyond them.
+std::vector<OutlineNode> nodesOnSteel(const SectionInput& input, const Model& parts, const Model& holes) {
+    std::vector<OutlineNode> onSteel;
+    for (const std::vector<OutlineNode>* nodes : {&parts.nodes, &holes.nodes})
+        std::ranges::copy_if(*nodes, std::back_inserter(onSteel), [&input](const OutlineNode& node) {
+            return !liesInCutout(input.parts[node.part], node.centre);
+        });
+    return onSteel;
+}
+
+void extremeFibres(const SectionInput& input, const Model& parts, const Model& holes, thinSectionValues& values) {
     const Point centroid{values.sy, values.sz};
-    const Box outline = extent(parts.nodes, centroid, 0);
+    const Point overhang = farthest(extent(holes.nodes, centroid, 0)) - farthest(extent(parts.nodes, centroid, 0));
+    require(overhang.y <= tolerance, Fault::CutoutOutsideY);
+    require(overhang.z <= tolerance, Fault::CutoutOutsideZ);
+
+    const std::vector<OutlineNode> steel = nodesOnSteel(input, parts, holes);
+    const Box outline = extent(steel, centroid, 0);
     values.Ymin = outline.min.y;
     values.Ymax = outline.max.y;
     values.Zmin = outline.min.z;
     values.Zmax = outline.max.z;
-    const Point overhang = farthest(extent(holes.nodes, centroid, 0)) - farthest(outline);
-    require(overhang.y <= tolerance, Fault::CutoutOutsideY);
-    require(overhang.z <= tolerance, Fault::CutoutOutsideZ);
     values.Wy = values.Iy / farthest(outline).z;
     values.Wz = values.Iz / farthest(outline).y;
 
-    Box principal = extent(parts.nodes, centroid, toDegrees(values.Alpha));
-    principal.include(extent(holes.nodes, centroid, toDegrees(values.Alpha)));
+    const Box principal = extent(steel, centroid, toDegrees(values.Alpha));
     values.min1 = principal.min.y;
     values.max1 = principal.max.y;
     values.min2 = principal.min.z;
@@ -123,7 +139,7 @@ void grossValues(const SectionInput& input, const Model& parts, const Model& hol
     secondMoments(elements, values);
     principalAxes(elements, values);
     radiiOfGyration(values);
-    extremeFibres(parts, holes, values);
+    extremeFibres(input, parts, holes, values);
 }
 
 } // namespace vx::kernel

@@ -9,8 +9,9 @@ void Model::add(const Model& piece, const OwnAxes& axes, std::size_t part) {
         element.angle += axes.angle();
         elements.push_back(element);
     }
-    for (const auto& [centre, semiAxes] : piece.nodes)
-        nodes.push_back({axes.placed(centre), {axes.turned(semiAxes[0]), axes.turned(semiAxes[1])}});
+    for (const OutlineNode& node : piece.nodes)
+        nodes.push_back(
+            {axes.placed(node.centre), {axes.turned(node.semiAxes[0]), axes.turned(node.semiAxes[1])}, part});
     for (CentrePlate plate : piece.plates) {
         plate.ends = {axes.placed(plate.ends[0]), axes.placed(plate.ends[1])};
         plate.angle += axes.angle();

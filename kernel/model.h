@@ -42,6 +42,7 @@ struct Element {
 struct OutlineNode {
     Point centre;
     std::array<Point, 2> semiAxes{};
+    std::size_t part = 0; ///< whose outline, or whose hole, it belongs to
 };
 
 /// A rectangle of material around its centre line. A cut-out has a negative thickness, a connector none.

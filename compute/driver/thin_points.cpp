@@ -6,6 +6,7 @@
 #include "kernel/plane_geometry.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <span>
 
@@ -37,13 +38,14 @@ bool liesWithinOutline(const thinPartValues& v, Point point) {
         point);
 }
 
-/// Whether `point` (in input coordinates) lies in one of the part's holes; their ends are steel.
+/// Whether `point` (in input coordinates) lies in one of the part's holes. A hole's end is steel where the part goes on
+/// beyond it, and no steel where the hole reaches the part's free end.
 bool liesInCutout(const thinSectionPart& part, Point point) {
     return kernel::liesInCutout({part.values, {part.cutouts, part.cutouts + part.nCutouts}}, point);
 }
 
 /// Whether `point` (in input coordinates) lies on the steel of a part, as its drawing shows it: a hole takes the steel
-/// away across the whole wall, up to its ends.
+/// away across the whole wall, up to its ends, and a notch up to the part's end as well.
 bool liesOnMaterial(const thinSectionInput& input, Point point) {
     return std::ranges::any_of(std::span(input.parts, input.nParts), [point](const thinSectionPart& part) {
         return liesWithinOutline(part.values, point) && !liesInCutout(part, point);
@@ -55,6 +57,16 @@ bool liesInHole(const thinSectionInput& input, Point point) {
     return std::ranges::any_of(std::span(input.parts, input.nParts),
                                [point](const thinSectionPart& part) { return liesInCutout(part, point); }) &&
            !liesOnMaterial(input, point);
+}
+
+/// The ends of the holes that lie on the steel, where the steel beside a hole ends. In input coordinates.
+std::vector<kernel::CutoutEnd> holeEndsOnSteel(const thinSectionInput& input) {
+    std::vector<kernel::CutoutEnd> ends;
+    for (const thinSectionPart& part : std::span(input.parts, input.nParts))
+        std::ranges::copy_if(kernel::cutoutEnds({part.values, {part.cutouts, part.cutouts + part.nCutouts}}),
+                             std::back_inserter(ends),
+                             [&input](const kernel::CutoutEnd& end) { return liesOnMaterial(input, end.at); });
+    return ends;
 }
 
 /// The plates that hold `point`, which lies on the steel. The plates leave out bits of a profile, such as its fillets
@@ -76,18 +88,56 @@ std::vector<int> platesAt(Point point, const std::vector<resultPlate>& plates) {
     return holding.empty() ? nearest : holding;
 }
 
-/// Triples across the wall at equal stations along the plate, its ends included. A hole takes the whole wall, so the
-/// centre line decides for the triple: one strictly inside a hole keeps its place in the plate's order, but gets no
-/// stress. `origin` turns the plate's coordinates into those of the input.
-void addPlatePoints(PlacedPoints& points, const thinSectionInput& input, Point origin, const resultPlate& plate,
-                    int index, double spacing) {
-    const Point toFace = kernel::normalOf(kernel::unitVector(plate.angle)) * plate.thickness / 2;
+/// Where stations lie along a plate, as shares of the way from its end 0 to its end 1.
+using Stations = std::vector<double>;
+
+/// `spacing` apart at most, both ends included.
+Stations evenStations(const resultPlate& plate, double spacing) {
     const int steps = spacingsIn(plate.width, spacing) + 1;
-    for (int step = 0; step <= steps; ++step) {
-        const Point station = startOf(plate) + (endOf(plate) - startOf(plate)) * step / steps;
-        const PointState state = liesInHole(input, station + origin) ? PointState::Outside : PointState::Inner;
-        for (const Point at : {station + toFace, station, station - toFace})
-            addPoint(points, {{.part = plate.part, .plate = index, .at = at, .width1 = plate.thickness}, state});
+    Stations stations;
+    for (int step = 0; step <= steps; ++step)
+        stations.push_back(static_cast<double>(step) / steps);
+    return stations;
+}
+
+/// Adds a station where a hole that runs along the plate ends on its steel, unless one is there already.
+void addHoleEnds(Stations& stations, const resultPlate& plate, std::span<const kernel::CutoutEnd> ends) {
+    const Point along = endOf(plate) - startOf(plate);
+    const double runsAlong = std::sqrt(0.5); // within 45 degrees
+    for (const kernel::CutoutEnd& end : ends) {
+        if (std::abs(dot(end.outwards, along)) < runsAlong * plate.width || !pointOnPlate(end.at, plate))
+            continue;
+        const double share = dot(end.at - startOf(plate), along) / dot(along, along);
+        if (std::ranges::none_of(
+                stations, [&](double station) { return std::abs(station - share) * plate.width <= contactTolerance; }))
+            stations.push_back(share);
+    }
+    std::ranges::sort(stations);
+}
+
+/// Triples across the wall at its stations. A hole takes the whole wall, so the centre line decides for the triple:
+/// one inside a hole keeps its place in the plate's order, but gets no stress. Where a hole lies between two stations
+/// on the steel, a station at its middle marks it, so that the steel on either side ends at the hole. `origin` turns
+/// the plate's coordinates into those of the input; `holeEnds` are in the plate's.
+void addPlatePoints(PlacedPoints& points, const thinSectionInput& input, Point origin, const resultPlate& plate,
+                    int index, double spacing, std::span<const kernel::CutoutEnd> holeEnds) {
+    Stations stations = evenStations(plate, spacing);
+    addHoleEnds(stations, plate, holeEnds);
+    const auto at = [&plate](double share) { return startOf(plate) + (endOf(plate) - startOf(plate)) * share; };
+    const auto inHole = [&](double share) { return liesInHole(input, at(share) + origin); };
+    const Point toFace = kernel::normalOf(kernel::unitVector(plate.angle)) * plate.thickness / 2;
+    const auto addStation = [&](double share, PointState state) {
+        const Point station = at(share);
+        for (const Point point : {station + toFace, station, station - toFace})
+            addPoint(points, {{.part = plate.part, .plate = index, .at = point, .width1 = plate.thickness}, state});
+    };
+    std::vector<bool> onSteel;
+    for (const double share : stations)
+        onSteel.push_back(!inHole(share));
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        if (i > 0 && onSteel[i - 1] && onSteel[i] && inHole((stations[i - 1] + stations[i]) / 2))
+            addStation((stations[i - 1] + stations[i]) / 2, PointState::Outside);
+        addStation(stations[i], onSteel[i] ? PointState::Inner : PointState::Outside);
     }
 }
 
@@ -131,9 +181,12 @@ PlacedPoints thinStressPoints(const sectionJob& job, const kernel::SectionResult
             for (const int plate : platesHolding(cut.at))
                 addPoint(points, {{cut.number, plate, cut.at - origin}, PointState::Cut}).width1 =
                     cut.b1 > tolerance ? cut.b1 : section.plates[plate].thickness;
+    std::vector<kernel::CutoutEnd> holeEnds = holeEndsOnSteel(*job.thin);
+    for (kernel::CutoutEnd& end : holeEnds)
+        end.at -= origin;
     for (int i = 0; i < std::ssize(section.plates); ++i)
         if (hasMaterial(section.plates[i]))
-            addPlatePoints(points, *job.thin, origin, section.plates[i], i, job.pointSpacing);
+            addPlatePoints(points, *job.thin, origin, section.plates[i], i, job.pointSpacing, holeEnds);
     staticMomentsAtPoints(points, section);
     return points;
 }

@@ -257,5 +257,43 @@ TEST(Plates, HoleFlushWithTheEdgeLeavesANarrowerPlate) {
     EXPECT_THAT(holed.yzHalves.stmo + holed.yzHalves.stmu, near(0.01 * 0.1 * 0.1 / 4));
 }
 
+TEST(Plates, TheExtremeFibresAndModuliComeFromTheSteelThatANotchLeaves) {
+    // A T of a flange 200 × 20 mm and a web 200 × 15 mm below its middle, with holes of 22 mm in the flange. By hand
+    // from the net rectangles: the extremes lie at the corners of the steel, and W = I / the farthest of them.
+    const auto tee = [](std::vector<partCutout> holes) {
+        return Parts{withHoles(plate(0.2, 0.02, 0, 0), std::move(holes)), plate(0.2, 0.015, 0, 0.11, 90)};
+    };
+    const struct {
+        const char* name;
+        Parts parts;
+        double Ymin, Ymax, Zmin, Zmax, Wy, Wz, W1, W2;
+    } cases[] = {
+        // The steel ends at 78 mm; Iz = 9.65283e-6 m4 about y = -5.9695 mm, Iyz = 1.96994e-6 m4.
+        {"a notch at one tip", tee({{0.089, 0.022, 0}}), -0.0940305, 0.0839695, -0.0603049, 0.1596951, 1.867186e-4,
+         1.026564e-4, 1.872618e-4, 1.054743e-4},
+        // Symmetric: Iz = 6.38361e-6 m4, the steel within ±78 mm.
+        {"notches at both tips", tee({{0.089, 0.022, 0}, {-0.089, 0.022, 0}}), -0.078, 0.078, -0.0639216, 0.1560784,
+         1.833045e-4, 8.184115e-5, 1.833045e-4, 8.184115e-5},
+        // Two holes end to end, from 56 to 100 mm: the point that they share is no steel either.
+        {"two holes that reach the tip together", tee({{0.067, 0.022, 0}, {0.089, 0.022, 0}}), -0.0887843, 0.0672157,
+         -0.0639216, 0.1560784, 1.833045e-4, 8.023766e-5, 0, 0},
+        // Steel on both sides of the hole: the tips are the extremes, as without it.
+        {"a hole between steel", tee({{0.05, 0.022, 0}}), -0.0966463, 0.1033537, -0.0603049, 0.1596951, 1.867186e-4,
+         1.180225e-4, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = computed(c.parts);
+        EXPECT_THAT((std::array{r.Ymin, r.Ymax, r.Zmin, r.Zmax}),
+                    testing::ElementsAre(near(c.Ymin), near(c.Ymax), near(c.Zmin), near(c.Zmax)));
+        EXPECT_THAT(r.Wy, near(c.Wy));
+        EXPECT_THAT(r.Wz, near(c.Wz));
+        if (c.W1 != 0) {
+            EXPECT_THAT(r.W1, near(c.W1));
+            EXPECT_THAT(r.W2, near(c.W2));
+        }
+    }
+}
+
 } // namespace
 } // namespace vx::test

@@ -187,6 +187,50 @@ TEST(Profiles, HolesAreDeductedWhereTheyLie) {
     }
 }
 
+TEST(Profiles, ANotchAtAFreeEndMovesTheExtremeFibreToItsInnerEnd) {
+    // Notches of 10 mm at a flange's, leg's or web's free end: the steel there ends at the notch's inner end. A tube's
+    // wall goes on beyond both ends of a hole, so its extreme stays. All in mm, in the profile's own axes.
+    using Extreme = double thinSectionValues::*;
+    const struct {
+        ProfileFamily family;
+        std::vector<partCutout> holes;
+        Extreme extreme;
+        double at;
+    } cases[] = {
+        {I, {{0.04, 0.01, 1}, {0.04, 0.01, 3}}, &thinSectionValues::Ymax, 45 - 10},
+        {Channel, {{0.07, 0.01, 1}, {0.07, 0.01, 3}}, &thinSectionValues::Ymax, 75 - 20.1 - 10},
+        {Angle, {{0.095, 0.01, 1}}, &thinSectionValues::Ymax, 100 - 23.4 - 10},
+        {Angle, {{0.005, 0.01, 2}}, &thinSectionValues::Zmin, 48.1 - 150 + 10},
+        {T, {{0.025, 0.01, 1}}, &thinSectionValues::Ymax, 30 - 10},
+        {T, {{0.055, 0.01, 2}}, &thinSectionValues::Zmax, 60 - 16.6 - 10},
+        {Z, {{0.05, 0.01, 1}}, &thinSectionValues::Ymax, 55 - 6.5 / 2 - 10},
+        {RectangularHollow, {{0.02, 0.01, 4}}, &thinSectionValues::Ymax, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const auto r = computed({withHoles(rolled(c.family), c.holes)});
+        const bool inY = c.extreme == &thinSectionValues::Ymax;
+        EXPECT_THAT(r.*c.extreme, near(c.at / 1000 - (inY ? r.sy : r.sz)));
+        EXPECT_THAT(inY ? r.Wz : r.Wy, near(inY ? r.Iz / std::max(-r.Ymin, r.Ymax) : r.Iy / std::max(-r.Zmin, r.Zmax)));
+    }
+
+    // An angle 100 × 10 without fillets, with a notch of 22 mm at the tip of its leg along y. By hand from the net
+    // rectangles: the steel ends 49.3 mm from the centroid of the whole angle, which the notch moves by -7.9 mm.
+    Part angle = rolled(Angle);
+    angle.b = angle.h = 0.1;
+    angle.s = angle.t = 0.01;
+    angle.r1 = angle.r2 = angle.r3 = 0;
+    angle.ys = angle.zs = 0.0545 / 1.9;
+    angle.A = 0.0019;
+    angle.Iy = angle.Iz = 1.8000439e-6;
+    angle.Iyz = 1.0657895e-6;
+    const auto r = computed({withHoles(angle, {{0.089, 0.022, 1}})});
+    EXPECT_THAT(r.Ymax, near(0.0572143, 1e-5));
+    EXPECT_THAT(r.Wz, near(1.548569e-5, 1e-5));
+    EXPECT_THAT(r.W1, near(3.004646e-5, 1e-5));
+    EXPECT_THAT(r.W2, near(1.218764e-5, 1e-5));
+}
+
 TEST(Profiles, HoleInATubeIsASectorOfItsWall) {
     const Part whole = tube(0.1, 0.005);
     const auto r = computed({withHoles(whole, {{45, 0.02, 1}})});

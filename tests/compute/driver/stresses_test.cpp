@@ -195,9 +195,9 @@ TEST_F(Job, AnOwnPointInAHoleGetsNoStressAndIsNoExtreme) {
     const StressResults beam = stressesOf(thinJob({ipe}, {{0.03, {"0 0 100 0 0 0 0 0"}, {}, {"1 1 0 0 0 0"}}}));
     const auto inAHole = [](Point at) {
         constexpr double web = 0.0071, flange = 0.0107, within = 1e-6;
-        const bool inWeb = std::abs(at.y) <= web / 2 + within && std::abs(at.z) < 0.01;
+        const bool inWeb = std::abs(at.y) <= web / 2 + within && std::abs(at.z) < 0.01 - within;
         const bool inFlange =
-            std::abs(at.y - 0.04) < 0.0085 && std::abs(at.z - (0.15 - flange / 2)) <= flange / 2 + within;
+            std::abs(at.y - 0.04) < 0.0085 - within && std::abs(at.z - (0.15 - flange / 2)) <= flange / 2 + within;
         return inWeb || inFlange;
     };
     int inHoles = 0;
@@ -212,6 +212,55 @@ TEST_F(Job, AnOwnPointInAHoleGetsNoStressAndIsNoExtreme) {
     }
     EXPECT_GE(inHoles, 6) << "the station at the web's middle, and one in the flange";
     EXPECT_EQ(std::ranges::count(beam.cases[0], PointState::GreatestShear, &PointStresses::state), 1);
+}
+
+TEST_F(Job, ANotchLeavesNoStressAtThePlatesEndAndItsInnerEndIsTheSteelsEnd) {
+    // Under Mz = 10 kNm, stations 11 mm apart. σ = (y·Iy − z·Iyz)·Mz / (Iy·Iz − Iyz²) by hand from the net rectangles,
+    // at the corners of the steel: a T of a flange 200 × 20 mm at z = 0 and a web 200 × 15 mm below its middle, with
+    // holes of 22 mm in the flange; an angle 100 × 10 without fillets, notched by 22 mm at the tip of its leg along y.
+    const auto tee = [](std::vector<std::string> holes) {
+        return std::vector{platePart({}, 0.2, 0.02, 0, holes), platePart({0, 0.11}, 0.2, 0.015, 90)};
+    };
+    const std::string angle = "3 0 0 0\n1.9e-3 1e-3 9e-4\n1.8000439e-6 1.8000439e-6 1.0657895e-6\n0 0 0\n6.3e-8 0\n"
+                              "0 0\n0.0286842 0.0286842\n0.1 0.1\n0.01 0.01\n0 0 0\n0 0 1\n0.089 0.022 1";
+    const struct {
+        const char* name;
+        std::vector<std::string> parts;
+        double greatest, least; // kN/m²
+    } cases[] = {
+        // At 78 mm on the flange's face z = -10 mm, where the notch begins; at the other tip's face z = +10 mm. The
+        // notched tip would give 115,465.
+        {"a notch at one tip of the flange", tee({"0.089 0.022 0"}), 92362, -95947},
+        {"notches at both tips", tee({"0.089 0.022 0", "-0.089 0.022 0"}), 122188, -122188},
+        // From 56 mm on: the point at 78 mm that the two holes share is no steel.
+        {"two holes that reach the tip together", tee({"0.067 0.022 0", "0.089 0.022 0"}), 113596, -125059},
+        // At the notch's end on the leg's inner face; the tip would give 1,201,223.
+        {"a notch at an angle's tip", {angle}, 823069, -591274},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StressResults results = stressesOf(thinJob(c.parts, {{0.011, {"0 0 0 0 10 0 0 0"}}}));
+        EXPECT_THAT(rangeOf(results, &PointStresses::sigma), testing::Pair(about(c.least), about(c.greatest)));
+        double greatestMarked = 0; // of the parts' greatest stresses and greatest compressions
+        for (const PointStresses& point : results.cases[0])
+            if (point.state == PointState::ExtremeNormal)
+                greatestMarked = std::max(greatestMarked, std::abs(point.sigma));
+        EXPECT_THAT(greatestMarked, about(std::max(c.greatest, -c.least)));
+    }
+
+    // The user's points at the notched tip, where no steel is, and at the notch's end. The plates are centred on the
+    // origin, so the points keep their y.
+    const StressResults notched =
+        stressesOf(thinJob(tee({"0.089 0.022 0"}), {{0.011, {"0 0 0 0 10 0 0 0"}, {"1 0.1 0", "1 0.078 -0.01"}}}));
+    ASSERT_EQ(std::ranges::count(notched.cases[0], PointState::User, &PointStresses::state), 1);
+    EXPECT_THAT(notched.points[0].at.y, about(0.078));
+    EXPECT_THAT(notched.cases[0][0].sigma, about(92362));
+    const auto atTip = [](const compute::stressPoint& point) { return std::abs(point.at.y - 0.1) < 1e-6; };
+    for (std::size_t i = 0; i < notched.points.size(); ++i)
+        if (atTip(notched.points[i])) {
+            EXPECT_EQ(notched.cases[0][i].state, PointState::Outside);
+        }
+    EXPECT_EQ(std::ranges::count_if(notched.points, atTip), 3) << "the flange's end station alone";
 }
 
 TEST_F(Job, ThinStressesIntegrateBackToTheLoads) {

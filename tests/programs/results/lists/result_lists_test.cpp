@@ -273,5 +273,34 @@ TEST_F(ResultLists, TheGreatestShearLiesOnTheSteelBesideAHole) {
     EXPECT_GT(std::stod(row[3]), 50) << "τ(Vz) in N/mm²";
 }
 
+TEST_F(ResultLists, ANotchedPlatesGreatestStressAndModuliAreThoseOfItsSteel) {
+    // Mz = 10 kNm, points 11 mm apart; by hand from the net rectangles (σ in N/mm², W in cm³). A T of a flange
+    // 200 × 20 mm and a web 200 × 15 mm below its middle, with a notch of 22 mm at the flange's tip at +y: the greatest
+    // stress is at the other tip, Wz = Iz / 9.403 cm on the left and Iz / 8.397 cm on the right, where the notch
+    // begins. An angle of two plates 100 × 10 mm, notched by 22 mm at the tip of its leg along y: the greatest stress
+    // is where the notch begins, on the leg's inner face, and Wz on the right is Iz / 5.721 cm. The notch would give
+    // 115.47 and 1201.22.
+    const ThinElement tee[] = {drilled(samplePlate(0.2F, 0.02F, 'Y'), {{.position = 0.089F, .size = 0.022F}}),
+                               samplePlate(0.2F, 0.015F, 'Z', 0, 0.11F)};
+    const ThinElement angle[] = {
+        drilled(samplePlate(0.1F, 0.01F, 'Y', 0.05F, 0.005F), {{.position = 0.039F, .size = 0.022F}}),
+        samplePlate(0.09F, 0.01F, 'Z', 0.005F, 0.055F)};
+    const struct {
+        std::span<const ThinElement> elements;
+        const char* moduli;
+        const char* row; // of the greatest stress: σ(N), σ(My), σ(Mz), σ(B)
+    } cases[] = {
+        {tee, "Wz,l 102.656 cm3\nRand unten, rechts Wy,u 186.719 cm3 Wz,r 114.956 cm3\n",
+         "\n1* -10.00 -3.71 0.00 0.00 -95.95 0.00\n"},
+        {angle, "Wz,l 42.626 cm3\nRand unten, rechts Wy,u 24.315 cm3 Wz,r 15.486 cm3\n", " 0.00 0.00 823.07 0.00\n"},
+    };
+    for (const auto& c : cases) {
+        const SectionInput input =
+            loaded(thinInput({c.elements.begin(), c.elements.end()}), {.loadCases = {{.momentZ = 10}}}, 0.011F);
+        EXPECT_THAT(valueList(input), HasSubstr(c.moduli));
+        EXPECT_THAT(stressList(Sxva_nor_list, input), HasSubstr(c.row));
+    }
+}
+
 } // namespace
 } // namespace vx::test

@@ -16,6 +16,7 @@ namespace {
 
 using test::platePart;
 using testing::Contains;
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -299,15 +300,39 @@ TEST_F(ResultPictures, APlatesStressesRunAroundItsFacesAndEnds) {
 }
 
 TEST_F(ResultPictures, APlatesStressesStopAtTheEndsOfAHole) {
-    // Stations every 20 mm; those at 0 and ±20 mm lie in the hole of 50 mm, four stay on either side of it.
+    // Stations every 20 mm; those at 0 and ±20 mm lie in the hole of 50 mm, four stay on either side of it, and the
+    // hole's ends at ±25 mm get one each.
     computeThin({platePart({}, 0.2, 0.01, 90, {"0 0.05 0"})}, {"0 0 40 0 0 0 0 0"});
     const Copy copy = draw(Sxva_usz).at(0).copies.at(0);
-    // Three pieces on each face and two at each end, on either side; the bands stand on them.
-    EXPECT_THAT(copy.linesOf(plateStroke), SizeIs(20));
+    // Four pieces on each face and two at each end, on either side; the bands stand on them.
+    EXPECT_THAT(copy.linesOf(plateStroke), SizeIs(24));
     const double perMetre = copy.extent(plateStroke).height() / 0.2;
+    std::vector<double> reach;
     for (const PlotLine& line : copy.linesOf(plateStroke))
         for (const PlotPoint end : {line.from, line.to})
-            EXPECT_GT(std::abs(end.y - copy.centroid.y) / perMetre, 0.039) << "nothing over the hole";
+            reach.push_back(std::abs(end.y - copy.centroid.y) / perMetre);
+    EXPECT_THAT(std::ranges::min(reach), DoubleNear(0.025, 1e-6)) << "up to the hole's ends, and nothing over it";
+}
+
+TEST_F(ResultPictures, ANotchedPlatesStressesEndWhereTheNotchBegins) {
+    // A plate 200 × 10 mm along z with notches of 30 mm: the plate's ends that they take carry no band, and the bands
+    // end at the notches' inner ends, 70 mm from the plate's centre.
+    const struct {
+        std::vector<std::string> notches;
+        double from, to; // along the plate, from its centre
+    } cases[] = {
+        {{"0.085 0.03 0"}, -0.1, 0.07},
+        {{"0.085 0.03 0", "-0.085 0.03 0"}, -0.07, 0.07},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notches.size());
+        computeThin({platePart({}, 0.2, 0.01, 90, c.notches)}, {"0 0 40 0 0 0 0 0"});
+        const Copy copy = draw(Sxva_usz).at(0).copies.at(0);
+        const PlotBox faces = copy.extent(plateStroke);
+        const double perMetre = faces.width() / 0.01;
+        EXPECT_NEAR(faces.height() / perMetre, c.to - c.from, 1e-5) << "the bands stand on the faces";
+        EXPECT_NEAR((copy.centroid.y - faces.y1) / perMetre, (c.to - c.from) / 2, 1e-5) << "about the steel's centroid";
+    }
 }
 
 TEST_F(ResultPictures, TheCopiesAndTheirBarsStandWhereTheLayoutPlansThem) {

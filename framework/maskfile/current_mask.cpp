@@ -73,10 +73,6 @@ std::string formatLine(const MaskFormat& format, const FormatValues& values, Ove
     }
 }
 
-FormatValues readFormatted(const MaskFormat& format, std::string_view line) {
-    return readFormatted(format.text_, line);
-}
-
 MaskFormat CurrentMask::format(int number) const {
     MaskFormat format(msktxt(number), fileName_, number_, number);
     try {
@@ -85,6 +81,24 @@ MaskFormat CurrentMask::format(int number) const {
         format.refuse(error);
     }
     return format;
+}
+
+std::vector<int> CurrentMask::integers(int number, int formatNumber, int count) const {
+    const MaskFormat format = this->format(formatNumber);
+    try {
+        // Zeros fill one line exactly when the format has that many integer items before its end.
+        formatLine(format.text_, FormatValues(static_cast<std::size_t>(std::max(count, 0)), FormatValue(0)));
+    } catch (const FormatError& error) {
+        format.refuse(error);
+    }
+    std::vector<int> values;
+    try {
+        for (const FormatValue& value : readFormatted(format.text_, {msktxt(number)}, count))
+            values.push_back(static_cast<int>(value.integer()));
+    } catch (const FormatError& error) {
+        MaskFormat(msktxt(number), fileName_, number_, number).refuse(error);
+    }
+    return values;
 }
 
 int CurrentMask::mskpar(int number) const {
@@ -104,7 +118,9 @@ const ListDefinition& CurrentMask::list(int number) const {
     return lists_.at(number - 1);
 }
 
-void CurrentMask::begin() {
+void CurrentMask::begin(std::string_view fileName, int number) {
+    fileName_ = fileName;
+    number_ = number;
     listCount_ = 0;
     capturing_ = true;
 }
@@ -128,12 +144,11 @@ void CurrentMask::noteFault(std::string_view line) {
 CurrentMask loadMask(std::string_view fileName, int number) {
     const MaskReading reading = parseMask(os::readFile(fileName), number);
     if (reading.fault)
-        throw Error(fromDos(trim(describeMaskFault(*reading.fault, fileName, number))));
+        throw os::FileError(fileName, describeMaskFault(*reading.fault, number));
     CurrentMask mask;
+    mask.begin(fileName, number);
     for (const MaskGroup& group : reading.mask.groups)
         mask.take(group);
-    mask.fileName_ = fileName;
-    mask.number_ = number;
     return mask;
 }
 

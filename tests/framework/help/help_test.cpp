@@ -81,7 +81,7 @@ TEST_F(Help, WhatIsMissingIsNamed) {
 
     os::removeFiles("*.mtf");
     Lmhelp(console, "probe", {0, 8}, HelpMode::Help);
-    EXPECT_EQ(user.messages().at(0).text, "Fehler beim Öffnen von Metafile!");
+    EXPECT_EQ(user.messages().at(0).text, "probe008.mtf: Fehler beim Öffnen von Metafile!");
 }
 
 TEST_F(Help, AGraphicWithoutTheSettingsFileEndsTheProgramOnceTheInputIsOfferedForSaving) {

@@ -39,6 +39,18 @@ ListDefinition listOf(const MaskGroup& group) {
     return list;
 }
 
+/// How many of `wanted` integers `format` reads from one line: as many as it writes as zeros without a fault.
+int integerItems(std::string_view format, int wanted) {
+    for (int count = 1; count <= wanted; ++count) {
+        try {
+            formatLine(format, FormatValues(static_cast<std::size_t>(count), FormatValue(0)));
+        } catch (const FormatError&) {
+            return count - 1;
+        }
+    }
+    return std::max(wanted, 0);
+}
+
 } // namespace
 
 std::string CurrentMask::msktxt(int number) const {
@@ -85,12 +97,10 @@ MaskFormat CurrentMask::format(int number) const {
 
 std::vector<int> CurrentMask::integers(int number, int formatNumber, int count) const {
     const MaskFormat format = this->format(formatNumber);
-    try {
-        // Zeros fill one line exactly when the format has that many integer items before its end.
-        formatLine(format.text_, FormatValues(static_cast<std::size_t>(std::max(count, 0)), FormatValue(0)));
-    } catch (const FormatError& error) {
-        format.refuse(error);
-    }
+    if (const int items = integerItems(format.text_, count); items < count)
+        format.refuse(FormatError("Format \"" + fromDos(trim(format.text_)) + "\": Für die " + std::to_string(count) +
+                                  " ganzen Zahlen einer Zeile hat es nur " + std::to_string(items) +
+                                  " Felder der Art I."));
     std::vector<int> values;
     try {
         for (const FormatValue& value : readFormatted(format.text_, {msktxt(number)}, count))

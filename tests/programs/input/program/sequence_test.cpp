@@ -363,6 +363,17 @@ TEST_F(Sequence, ADamagedInstalledFileIsNamedAndWhatWasTypedCanStillBeSaved) {
         EXPECT_EQ(Dat0_readFile(office.positionFile(1, fileKind::description)).lines[0].trimmed(), typed);
         EXPECT_EQ(stored(), sampleInput("TRAEGER"));
     }
+
+    // Opened from the command line, the program ends once it has offered the save.
+    add("P2", sampleInput("BLECH"));
+    office.request(ProgramState::ChangePosition);
+    const std::string shipped = os::readFile("zgra.dat");
+    os::writeFile("zgra.dat", shipped.substr(0, 1000));
+    user.expect("Position ändern").keys("2").answer("Ja");
+    EXPECT_FALSE(office.run(Sxv1, {"P2"}).successor);
+    os::writeFile("zgra.dat", shipped);
+    EXPECT_EQ(office.messages().back(), "zgra.dat: Lesefehler in ZGRA.DAT");
+    EXPECT_TRUE(isTemporary("P2"));
 }
 
 TEST_F(Sequence, APositionWhoseFileCannotBeCopiedIsNotOpened) {

@@ -269,6 +269,7 @@ TEST_F(EditorTest, KeepsItsChangesWhenAnInstalledFileIsDamaged) {
         ProfileLibrary expected = library;
         expected.families.push_back(readEditableLibrary().families.back());
         EXPECT_EQ(expected.families.back().header.name.trimmed(), "KTEST");
+        EXPECT_TRUE(expected.families.back().profiles.empty()) << "a profile without its values is not kept";
         EXPECT_EQ(readEditableLibrary(), expected);
     }
 }

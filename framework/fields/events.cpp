@@ -36,9 +36,7 @@ std::optional<ShellEvent> takeMouse(Screen& screen, const ShellEvent& event) {
 std::optional<ShellEvent> take(Console& console, const ShellEvent& event) {
     switch (event.kind) {
     case EventKind::Save:
-        for (const auto& save : {console.shell().hooks().save, console.shell().hooks().saveBindings})
-            if (save)
-                save();
+        console.shell().save();
         return std::nullopt;
     case EventKind::ProjectSwitched:
         console.noteProjectSwitch();

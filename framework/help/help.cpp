@@ -75,7 +75,8 @@ void showHelpDialog(Screen& screen, const HelpPage& page, HelpMode mode) {
     }
     if (page.picture && !drawMetafileInDialog(canvas, pixelsOf(page.picture->window), page.picture->metafile)) {
         dialog.reset();
-        window::showMessage({"Fehler:", "Fehler beim Öffnen von Metafile!", window::MessageIcon::Error});
+        window::showMessage({"Fehler:", fromDos(trim(page.picture->metafile)) + ": Fehler beim Öffnen von Metafile!",
+                             window::MessageIcon::Error});
         return;
     }
     dialog->waitCommand();

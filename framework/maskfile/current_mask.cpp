@@ -39,6 +39,18 @@ ListDefinition listOf(const MaskGroup& group) {
     return list;
 }
 
+/// How many of `wanted` integers `format` reads from one line: as many as it writes as zeros without a fault.
+int integerItems(std::string_view format, int wanted) {
+    for (int count = 1; count <= wanted; ++count) {
+        try {
+            formatLine(format, FormatValues(static_cast<std::size_t>(count), FormatValue(0)));
+        } catch (const FormatError&) {
+            return count - 1;
+        }
+    }
+    return std::max(wanted, 0);
+}
+
 } // namespace
 
 std::string CurrentMask::msktxt(int number) const {
@@ -73,10 +85,6 @@ std::string formatLine(const MaskFormat& format, const FormatValues& values, Ove
     }
 }
 
-FormatValues readFormatted(const MaskFormat& format, std::string_view line) {
-    return readFormatted(format.text_, line);
-}
-
 MaskFormat CurrentMask::format(int number) const {
     MaskFormat format(msktxt(number), fileName_, number_, number);
     try {
@@ -85,6 +93,22 @@ MaskFormat CurrentMask::format(int number) const {
         format.refuse(error);
     }
     return format;
+}
+
+std::vector<int> CurrentMask::integers(int number, int formatNumber, int count) const {
+    const MaskFormat format = this->format(formatNumber);
+    if (const int items = integerItems(format.text_, count); items < count)
+        format.refuse(FormatError("Format \"" + fromDos(trim(format.text_)) + "\": Für die " + std::to_string(count) +
+                                  " ganzen Zahlen einer Zeile hat es nur " + std::to_string(items) +
+                                  " Felder der Art I."));
+    std::vector<int> values;
+    try {
+        for (const FormatValue& value : readFormatted(format.text_, {msktxt(number)}, count))
+            values.push_back(static_cast<int>(value.integer()));
+    } catch (const FormatError& error) {
+        MaskFormat(msktxt(number), fileName_, number_, number).refuse(error);
+    }
+    return values;
 }
 
 int CurrentMask::mskpar(int number) const {
@@ -104,7 +128,9 @@ const ListDefinition& CurrentMask::list(int number) const {
     return lists_.at(number - 1);
 }
 
-void CurrentMask::begin() {
+void CurrentMask::begin(std::string_view fileName, int number) {
+    fileName_ = fileName;
+    number_ = number;
     listCount_ = 0;
     capturing_ = true;
 }
@@ -128,12 +154,11 @@ void CurrentMask::noteFault(std::string_view line) {
 CurrentMask loadMask(std::string_view fileName, int number) {
     const MaskReading reading = parseMask(os::readFile(fileName), number);
     if (reading.fault)
-        throw Error(fromDos(trim(describeMaskFault(*reading.fault, fileName, number))));
+        throw os::FileError(fileName, describeMaskFault(*reading.fault, number));
     CurrentMask mask;
+    mask.begin(fileName, number);
     for (const MaskGroup& group : reading.mask.groups)
         mask.take(group);
-    mask.fileName_ = fileName;
-    mask.number_ = number;
     return mask;
 }
 

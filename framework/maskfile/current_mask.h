@@ -7,9 +7,9 @@
 namespace vx {
 
 /// A text line of a mask taken as a format. A fault that lies in the format, its own or that of an item which does not
-/// take the value given to it, throws `os::FileError` naming the mask file, the mask and the line; for a mask not read
-/// by `loadMask`, `FormatError`. Written and read through the overloads of `formatted`, `formatLine` and
-/// `readFormatted` below, and never as bare text, so that no use of it loses where it came from.
+/// take the value given to it, throws `os::FileError` naming the mask file, the mask and the line; for a mask that
+/// came from no file, `FormatError`. Written through the overloads of `formatted` and `formatLine` below, and read
+/// through `CurrentMask::integers`, never as bare text, so that no use of it loses where it came from.
 class MaskFormat {
 public:
     /// Puts `text` into the format from column `first` on, as `overwrite` does with a line: a listing that changes the
@@ -19,14 +19,13 @@ public:
 private:
     friend class CurrentMask;
     friend std::string formatLine(const MaskFormat& format, const FormatValues& values, Overflow overflow);
-    friend FormatValues readFormatted(const MaskFormat& format, std::string_view line);
 
     MaskFormat(std::string text, std::string fileName, int mask, int line)
         : text_(std::move(text)), fileName_(std::move(fileName)), mask_(mask), line_(line) {}
     [[noreturn]] void refuse(const FormatError& error) const;
 
     std::string text_;
-    std::string fileName_; ///< empty for a mask not read by `loadMask`
+    std::string fileName_; ///< empty for a mask that came from no file
     int mask_ = 0;
     int line_ = 0;
 };
@@ -34,9 +33,6 @@ private:
 /// As `formatLine` of a bare format. A number too large for its field under `Overflow::Throw` is the value's fault, not
 /// the format's: that `FormatError` names no mask.
 std::string formatLine(const MaskFormat& format, const FormatValues& values, Overflow overflow = Overflow::Asterisks);
-
-/// As `readFormatted` of a bare format. A field that holds no number is the fault of `line`, and throws `FormatError`.
-FormatValues readFormatted(const MaskFormat& format, std::string_view line);
 
 /// `formatted(mask.format(4), count, length)`
 template <typename... Values>
@@ -76,6 +72,10 @@ public:
     std::string msktxt(int number) const;
     /// Text line `number` as the format of list lines. Throws as `MaskFormat` says when the line is no format.
     MaskFormat format(int number) const;
+    /// Text line `number` read as `count` integers under the format in text line `formatNumber`. Throws as
+    /// `MaskFormat` says when that format does not give them (too few items, or one of another kind), and names line
+    /// `number` the same way when a field of it holds no number.
+    std::vector<int> integers(int number, int formatNumber, int count) const;
     /// Parameter `number` (1 to 15); 0 for any other number.
     int mskpar(int number) const;
     /// Changes a parameter for later readers; other numbers than 1 to 15 are ignored.
@@ -85,8 +85,8 @@ public:
     /// Choice list `number` (1 to 10). One that this mask does not define is that of an earlier mask, or empty.
     const ListDefinition& list(int number) const;
 
-    /// Starts a mask, whose groups `take` then receives in their order.
-    void begin();
+    /// Starts mask `number` of the file `fileName`, whose groups `take` then receives in their order.
+    void begin(std::string_view fileName = {}, int number = 0);
     void take(const MaskGroup& group);
     /// Keeps the line that reports a failed reading as text line 24.
     void noteFault(std::string_view line);
@@ -95,7 +95,7 @@ private:
     friend CurrentMask loadMask(std::string_view fileName, int number);
     using Lines = std::array<std::string, maskMaxLines>;
 
-    std::string fileName_; ///< of a mask read by `loadMask`
+    std::string fileName_; ///< empty for a mask that came from no file
     int number_ = 0;
 
     Lines text_;
@@ -107,7 +107,8 @@ private:
 };
 
 /// Mask `number` of the file `fileName` (a DOS path) without drawing anything: for listings, and for the texts of a
-/// mask that is not to become the current one. Throws `os::FileError`, or `Error` when the mask is missing or damaged.
+/// mask that is not to become the current one. Throws `os::FileError`, which names the mask and, for a line that
+/// cannot be read, the line, when the file does not hold the mask whole.
 CurrentMask loadMask(std::string_view fileName, int number);
 
 } // namespace vx

@@ -149,4 +149,11 @@ std::string describeMaskFault(MaskFault fault, std::string_view fileName, int nu
     return padded(text, faultLineWidth);
 }
 
+std::string describeMaskFault(MaskFault fault, int number) {
+    const std::string mask = "Maske " + std::to_string(number);
+    if (fault.kind == MaskFault::Kind::NotFound)
+        return mask + " nicht gefunden.";
+    return mask + ": Die " + std::to_string(fault.linesRead + 1) + ". Zeile nach der Maskennummer ist nicht lesbar.";
+}
+
 } // namespace vx

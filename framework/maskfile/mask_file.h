@@ -80,5 +80,7 @@ std::optional<std::string> checkMaskGroup(const MaskGroup& group);
 
 /// The 56-character line (DOS text) that tells the user of `fault`.
 std::string describeMaskFault(MaskFault fault, std::string_view fileName, int number);
+/// The same in UTF-8, for a file error that names the file itself: "Maske 900 nicht gefunden."
+std::string describeMaskFault(MaskFault fault, int number);
 
 } // namespace vx

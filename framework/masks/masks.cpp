@@ -91,7 +91,7 @@ void showFault(Console& console, const std::string& line) {
 
 void rdmsk(Console& console, std::string_view fileName, int number) {
     const MaskReading reading = parseMask(os::readFile(fileName), std::abs(number));
-    console.mask().begin();
+    console.mask().begin(fileName, std::abs(number));
     for (const MaskGroup& group : reading.mask.groups) {
         console.mask().take(group);
         drawGroup(console, group, number < 0);

@@ -187,11 +187,6 @@ void writeBatchValues(const PathTable& paths, const BatchValues& values) {
     os::replaceFile(paths.fullName(PathGroup::Batch, batchValuesName), values.Sstapcom_write());
 }
 
-bool askTemporarySave() {
-    // When the question cannot be put, saving is the answer that loses nothing.
-    return loadResources().dialogs.empty() || runDialog(DialogId::TemporarySave, TemporarySpeichernDlg) != 0;
-}
-
 void Chai30_exitAndChain(Program& program, std::string_view next) {
     setClockMode(program.console(), ClockMode::Loading);
     const Successor successor = Chai30_chain(next, chainContext(program));

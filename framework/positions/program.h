@@ -148,9 +148,6 @@ ProgramName Pronsl(const PathTable& paths, std::string_view programCode, WhenMis
 BatchValues readBatchValues(const PathTable& paths);
 void writeBatchValues(const PathTable& paths, const BatchValues& values);
 
-/// Asks whether input that was left unfinished is to be saved.
-bool askTemporarySave();
-
 /// Releases the position and the guard, hands over to `next` (see `nextProgram`) and ends the program.
 [[noreturn]] void Chai30_exitAndChain(Program& program, std::string_view next);
 

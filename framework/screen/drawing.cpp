@@ -121,6 +121,7 @@ void showMetafile(Screen& screen, std::string_view name, CellRect area) {
         screen.plot().showMetafile(name, {area.column, area.lastRow(), area.lastColumn(), area.row});
     } catch (const PlayerError& error) {
         window::showMessage({"BSAUS", error.what(), window::MessageIcon::Error});
+        screen.shell().offerSave();
         endProgram(failureStatus);
     }
 }

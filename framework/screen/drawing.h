@@ -52,7 +52,7 @@ void liftHalfRow(Screen& screen, CellRect area);
 void getput_moveRect(Screen& screen, window::Rect box, window::Point to);
 
 /// Draws the metafile `name` into a block of cells. Throws `Error` when it cannot be read; without the settings file
-/// the program ends after a message.
+/// the program ends after a message, once the input that F11 would save has been offered for saving.
 void showMetafile(Screen& screen, std::string_view name, CellRect area);
 
 } // namespace vx

@@ -194,6 +194,17 @@ void Shell::movePointer(window::Point to) {
     window_->movePointer(to);
 }
 
+void Shell::save() {
+    for (const auto& step : {hooks_.save, hooks_.saveBindings})
+        if (step)
+            step();
+}
+
+void Shell::offerSave() {
+    if (hooks_.save && isEnabled(MenuCommand::Save) && askTemporarySave())
+        save();
+}
+
 void Shell::menufont_enableMenuItem(bool enabled, MenuCommand item) {
     if (enabled == isEnabled(item))
         return;
@@ -224,6 +235,11 @@ int runDialog(DialogId id, KitDialogProc procedure, int parameter) {
     while (!dialog->result())
         procedure(dialog.get(), KitDialogCommand, dialog->waitCommand(), 0);
     return *dialog->result();
+}
+
+bool askTemporarySave() {
+    // When the question cannot be put, saving is the answer that loses nothing.
+    return loadResources().dialogs.empty() || runDialog(DialogId::TemporarySave, TemporarySpeichernDlg) != 0;
 }
 
 } // namespace vx

@@ -54,6 +54,10 @@ public:
     window::Canvas& canvas() { return window_->canvas(); }
     const Display& display() const { return display_; }
     ShellHooks& hooks() { return hooks_; }
+    /// The intermediate save, then the load bindings: what F11 does.
+    void save();
+    /// Before the program ends over a fault: while F11 can save, asks whether the input is to be saved, and saves it.
+    void offerSave();
 
     /// Waits for the next event. Events come in the order in which they happened, and none is lost.
     /// `fieldText` (DOS code page) is what "Kopieren" puts on the clipboard meanwhile.
@@ -99,5 +103,8 @@ std::unique_ptr<Shell> iniqwwin_init(const ShellSetup& setup);
 /// Runs a dialog of dlgpack modally with a procedure of kitbase, and returns what that ends it with (0 without
 /// dlgpack): `runDialog(DialogId::TemporarySave, TemporarySpeichernDlg)`.
 int runDialog(DialogId id, KitDialogProc procedure, int parameter = 0);
+
+/// Asks whether input that was left unfinished is to be saved.
+bool askTemporarySave();
 
 } // namespace vx

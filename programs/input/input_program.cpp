@@ -50,8 +50,10 @@ void InputProgram::run() {
         const ProgramState state = positionName_ ? Modifi(program_, *positionName_) : Mask(program_, extraChoices);
         try {
             successor = carryOut(state);
-        } catch (const os::FileError& error) {
-            // As if the user had left: what was typed can still be saved, and other positions can be opened.
+        } catch (const Error& error) {
+            // A file that cannot be read or written, an installed one included (a damaged mask, format, font or
+            // picture): as if the user had left, so that what was typed can still be saved, and other positions can
+            // be opened.
             showError(error.what());
             program_.input().result = FieldExit::Escape;
         }

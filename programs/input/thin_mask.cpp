@@ -22,6 +22,7 @@ constexpr std::array captionMasks{2, 3};
 constexpr int bevelMask = 900;
 constexpr int bevelLinesPerKind = 4;
 constexpr int bevelFormatLine = 13;
+constexpr int bevelWords = 10; ///< two cells, four pixel offsets, the colour and the kind
 
 constexpr HelpTopic help{-2};
 /// Of the thin-walled help: how many points and cut lines a change of the section has dropped.
@@ -44,12 +45,11 @@ constexpr std::array<KindButton, 3> kindButtons{{{ThinKind::Rolled, {4, 62, 6, 1
 
 /// The mask holds the edges of pressed buttons; a raised one has dark and light exchanged.
 void drawBevel(Screen& screen, const CurrentMask& bevels, int line, bool pressed) {
-    const FormatValues values = readFormatted(bevels.format(bevelFormatLine), bevels.msktxt(line));
-    const auto at = [&](std::size_t index) { return static_cast<int>(values.at(index).integer()); };
+    const std::vector<int> at = bevels.integers(line, bevelFormatLine, bevelWords);
     const int colour =
-        pressed ? at(8) : static_cast<int>(Colour::BevelDark) + static_cast<int>(Colour::BevelLight) - at(8);
-    Lmumra(screen, {at(0), at(1)}, {at(2), at(3)}, {at(4), at(5), at(6), at(7)}, static_cast<Colour>(colour),
-           static_cast<RectStyle>(at(9)));
+        pressed ? at[8] : static_cast<int>(Colour::BevelDark) + static_cast<int>(Colour::BevelLight) - at[8];
+    Lmumra(screen, {at[0], at[1]}, {at[2], at[3]}, {at[4], at[5], at[6], at[7]}, static_cast<Colour>(colour),
+           static_cast<RectStyle>(at[9]));
 }
 
 /// While the window of a kind is open, the points and cut lines are put aside, and a temporary save stores those that

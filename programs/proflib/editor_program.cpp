@@ -79,13 +79,20 @@ private:
 };
 
 /// Loads the library and lets the user edit it, until it is written back or the changes are given up. A write-back
-/// that fails leads back to the main screen, with all changes still there.
+/// that fails leads back to the main screen, with all changes still there; so does a window that an installed file
+/// fails, and when the main screen itself fails, the changes are offered for saving.
 EditorExit editLibrary(Program& program) {
     showWaitNotice(program.console());
     WorkCopy copy = WorkCopy::Lesebib_load();
     const SaveHook hook(program, copy);
     for (;;) {
-        const EditorExit exit = Stkat2_editorLoop(program.console(), copy);
+        EditorExit exit = EditorExit::Escape;
+        try {
+            exit = Stkat2_editorLoop(program.console(), copy);
+        } catch (const Error& error) {
+            // The main screen itself cannot be shown: as if the user had left it, so that the changes can be kept.
+            showError(error.what());
+        }
         if (exit == EditorExit::Escape && !askTemporarySave())
             return exit;
         showWaitNotice(program.console());

@@ -2,6 +2,7 @@
 #include "base/format.h"
 #include "framework/fields/number_format.h"
 #include "framework/masks/masks.h"
+#include "framework/positions/current_position.h"
 #include "framework/screen/frames.h"
 #include "framework/screen/status_line.h"
 #include "programs/proflib/model/values.h"
@@ -40,6 +41,27 @@ Cell mantissaCell(int number) {
 /// The values are the form's first items.
 Next toValue(int number) {
     return Next::item(number - 1);
+}
+
+/// When an installed file (a mask, a format, the font) fails what a value or a button opens, the user is told which,
+/// and the main screen goes on: the work copy holds every change made so far.
+void goOnAfterFaults(Form& form) {
+    const auto guarded = [](auto step) {
+        return [step](const auto&... typed) {
+            try {
+                return step(typed...);
+            } catch (const Error& error) {
+                showError(error.what());
+                return Next::stay();
+            }
+        };
+    };
+    for (FormItem& item : form.items) {
+        if (auto* value = std::get_if<NumberItem>(&item))
+            value->commit = guarded(value->commit);
+        else if (auto* button = std::get_if<Button>(&item))
+            button->press = guarded(button->press);
+    }
 }
 
 class MainScreen {
@@ -96,6 +118,7 @@ EditorExit MainScreen::run() {
     for (int number = 1; number <= shownValueCount; ++number)
         form.add(valueField(number));
     addButtons(form);
+    goOnAfterFaults(form);
     const FieldExit exit = runForm(console_, form);
     return printing_ ? EditorExit::Print : exit == FieldExit::Escape ? EditorExit::Escape : EditorExit::Save;
 }

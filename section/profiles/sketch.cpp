@@ -139,7 +139,8 @@ double principalAxisAngle(const ProfileValues& values) {
 void showProfileValues(Console& console, const ChosenProfile& profile) {
     constexpr int productMoment = 10, channelWidth = 19, firstSlope = 20, lastSlope = 21;
     const auto show = [&](int row, int formatNumber, const FormatValue& value) {
-        Lmprin(console, {row, 7}, 26, formatLine(msktxt(console, formatNumber), {value}), panelInk, TextSetting::Inset);
+        Lmprin(console, {row, 7}, 26, formatLine(console.mask().format(formatNumber), {value}), panelInk,
+               TextSetting::Inset);
     };
     show(4, 1, profile.name);
     int row = 8;

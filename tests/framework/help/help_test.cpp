@@ -81,22 +81,30 @@ TEST_F(Help, WhatIsMissingIsNamed) {
 
     os::removeFiles("*.mtf");
     Lmhelp(console, "probe", {0, 8}, HelpMode::Help);
-    EXPECT_EQ(user.messages().at(0).text, "Fehler beim Öffnen von Metafile!");
+    EXPECT_EQ(user.messages().at(0).text, "probe008.mtf: Fehler beim Öffnen von Metafile!");
 }
 
-TEST_F(Help, AGraphicWithoutTheSettingsFileEndsTheProgram) {
+TEST_F(Help, AGraphicWithoutTheSettingsFileEndsTheProgramOnceTheInputIsOfferedForSaving) {
     Console program(shell, PlotSettings::Lbconf());
     os::removeFiles("bconf");
-    int status = 0;
-    try {
-        Lmhelp(program, "probe", {0, 8}, HelpMode::OnMask);
-    } catch (const ProgramEnd& end) {
-        status = end.status;
+    int saves = 0;
+    shell.hooks().save = [&] { ++saves; };
+    for (const bool inputHeld : {false, true}) {
+        shell.menufont_enableSaveItem(inputHeld); // F11 can save only while input is held
+        if (inputHeld)
+            user.answer("Ja");
+        int status = 0;
+        try {
+            Lmhelp(program, "probe", {0, 8}, HelpMode::OnMask);
+        } catch (const ProgramEnd& end) {
+            status = end.status;
+        }
+        EXPECT_EQ(status, failureStatus);
+        EXPECT_EQ(saves, inputHeld ? 1 : 0);
     }
-    EXPECT_EQ(status, failureStatus);
-    EXPECT_THAT(user.messages(),
-                testing::ElementsAre(window::Message{"BSAUS", "Initialisierungsfile BCONF kann nicht geoeffnet werden!",
-                                                     window::MessageIcon::Error}));
+    const window::Message ending{"BSAUS", "Initialisierungsfile BCONF kann nicht geoeffnet werden!",
+                                 window::MessageIcon::Error};
+    EXPECT_THAT(user.messages(), testing::ElementsAre(ending, ending));
     EXPECT_FALSE(os::exists("bconf")) << "no settings file is made up";
 }
 

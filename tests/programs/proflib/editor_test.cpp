@@ -224,6 +224,56 @@ TEST_F(EditorTest, SketchesEveryKindAndListsAProfileWithoutSize) {
     EXPECT_EQ(edit().status, 0);
 }
 
+TEST_F(EditorTest, KeepsItsChangesWhenAnInstalledFileIsDamaged) {
+    const auto replaced = [](std::string from, std::string to) {
+        return [=](std::string bytes) { return bytes.replace(bytes.find(from), from.size(), to); };
+    };
+    struct Case {
+        std::string file;
+        std::function<std::string(std::string)> damage;
+        std::string message;
+        std::function<void()> fault; // after the new family, up to the message
+        std::function<void()> leave;
+    };
+    const auto sketch = [&] { open("IPE", "IPE300").keys("{Alt+s}"); };
+    // The main screen goes on after a window has failed; when the main screen itself fails, the save is offered.
+    const auto goOn = [&] { user.expect("IPE300").keys("{Esc}").answer("Ja"); };
+    const Case cases[] = {
+        {"stkat_n.msk", replaced("('Schwerp. ys',F7.2", "('Schwerp. ys',Q7.2"),
+         "stkat_n.msk: Maske 150, Textzeile 3: Format \"('Schwerp. ys',Q7.2,' mm')\": Fehler bei Zeichen 15.", sketch,
+         goOn},
+        {"zgra.dat", [](const std::string& bytes) { return bytes.substr(0, 1000); }, "zgra.dat: Lesefehler in ZGRA.DAT",
+         sketch, goOn},
+        {"stkat_n.msk", replaced("gespeichert: ',A,", "gespeichert: ',I3,"),
+         "stkat_n.msk: Maske 112, Textzeile 5: Format \"(' Wird nicht gespeichert: ',I3,' = 0')\": Das Feld verlangt "
+         "eine ganze Zahl.",
+         [&] { user.keys("{Alt+p}K100{Enter}{Enter}"); }, [&] { user.answer("Ja"); }},
+    };
+    library = readEditableLibrary();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.message);
+        const std::string shipped = os::readFile(test.file);
+        os::writeFile(test.file, test.damage(shipped));
+        user.keys("{Alt+r}{Alt+r}KTEST{Enter}{Enter}{Esc}");
+        test.fault();
+        const std::size_t told = messages().size();
+        user.then([&] {
+            const std::vector<std::string> now = messages();
+            EXPECT_THAT(std::vector(now.begin() + static_cast<std::ptrdiff_t>(told), now.end()),
+                        ElementsAre(test.message));
+        });
+        test.leave();
+        EXPECT_EQ(edit().successor.value().command, os::Command{"sxv1.exe"});
+        os::writeFile(test.file, shipped);
+
+        ProfileLibrary expected = library;
+        expected.families.push_back(readEditableLibrary().families.back());
+        EXPECT_EQ(expected.families.back().header.name.trimmed(), "KTEST");
+        EXPECT_TRUE(expected.families.back().profiles.empty()) << "a profile without its values is not kept";
+        EXPECT_EQ(readEditableLibrary(), expected);
+    }
+}
+
 TEST_F(EditorTest, HarmsNoStandardFamilyUnderRandomInput) {
     const std::vector standard(library.families.begin(), library.families.end() - 1);
     for (unsigned seed = 1; seed <= 20; ++seed) {

@@ -308,6 +308,74 @@ TEST_F(Sequence, ADamagedRecordIsNamedAndLeftAlone) {
     EXPECT_EQ(office.record(1).text(PositionRecord::holder), "");
 }
 
+TEST_F(Sequence, ADamagedInstalledFileIsNamedAndWhatWasTypedCanStillBeSaved) {
+    const auto replaced = [](std::string from, std::string to) {
+        return [=](std::string bytes) { return bytes.replace(bytes.find(from), from.size(), to); };
+    };
+    const auto cutToLines = [](int count) {
+        return [=](const std::string& bytes) {
+            std::size_t end = 0;
+            for (int line = 0; line < count; ++line)
+                end = bytes.find('\n', end) + 1;
+            return bytes.substr(0, end);
+        };
+    };
+    struct Case {
+        std::string file;
+        std::function<std::string(std::string)> damage;
+        std::string keys; // from the chooser to where the file is read
+        std::string message;
+    };
+    constexpr const char* sketch = "2{Alt+e}{Alt+l}{Alt+p}";
+    const Case cases[] = {
+        // The edges of the kind buttons of the thin-walled mask: ten integers a line.
+        {"dunqsein.msk", replaced("(10I4)", "(10A4)"), "2",
+         "dunqsein.msk: Maske 900, Textzeile 13: Format \"(10A4)\": Für die 10 ganzen Zahlen einer Zeile hat es nur 0 "
+         "Felder der Art I."},
+        {"dunqsein.msk", replaced("(10I4)", "(5I4)"), "2",
+         "dunqsein.msk: Maske 900, Textzeile 13: Format \"(5I4)\": Für die 10 ganzen Zahlen einer Zeile hat es nur 5 "
+         "Felder der Art I."},
+        {"dunqsein.msk", replaced("  -4 -11   4 -11   9   1", "  -4 -11   4 -11   x   1"), "2",
+         "dunqsein.msk: Maske 900, Textzeile 1: Format \"(10I4)\": \"   x\" ist keine gültige Zahl."},
+        {"dunqsein.msk", cutToLines(270), "2", "dunqsein.msk: Maske 900 nicht gefunden."},
+        // The profile sketch of a rolled profile, a drawn mask; the font of the section's picture.
+        {"dunqsein.msk", replaced("('Schwerp. ys',F7.2", "('Schwerp. ys',Q7.2"), sketch,
+         "dunqsein.msk: Maske 9, Textzeile 3: Format \"('Schwerp. ys',Q7.2,' mm')\": Fehler bei Zeichen 15."},
+        {"zgra.dat", [](const std::string& bytes) { return bytes.substr(0, 1000); }, "2",
+         "zgra.dat: Lesefehler in ZGRA.DAT"},
+    };
+    add("P1", sampleInput("TRAEGER"));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.message);
+        const std::string typed = "Fall " + std::to_string(&test - cases + 1);
+        const std::size_t told = office.messages().size();
+        const std::string shipped = os::readFile(test.file);
+        os::writeFile(test.file, test.damage(shipped));
+        user.keys("2P1{Enter}").keys(leaveFields).expect("Beschreibung").type(typed).keys("{Enter}");
+        user.keys(leaveFields).expect("Position ändern").keys(test.keys).answer("Ja");
+        play();
+        os::writeFile(test.file, shipped);
+
+        const std::vector<std::string> messages = office.messages();
+        EXPECT_THAT(std::vector(messages.begin() + static_cast<std::ptrdiff_t>(told), messages.end()),
+                    ElementsAre(test.message));
+        EXPECT_TRUE(isTemporary("P1"));
+        EXPECT_EQ(Dat0_readFile(office.positionFile(1, fileKind::description)).lines[0].trimmed(), typed);
+        EXPECT_EQ(stored(), sampleInput("TRAEGER"));
+    }
+
+    // Opened from the command line, the program ends once it has offered the save.
+    add("P2", sampleInput("BLECH"));
+    office.request(ProgramState::ChangePosition);
+    const std::string shipped = os::readFile("zgra.dat");
+    os::writeFile("zgra.dat", shipped.substr(0, 1000));
+    user.expect("Position ändern").keys("2").answer("Ja");
+    EXPECT_FALSE(office.run(Sxv1, {"P2"}).successor);
+    os::writeFile("zgra.dat", shipped);
+    EXPECT_EQ(office.messages().back(), "zgra.dat: Lesefehler in ZGRA.DAT");
+    EXPECT_TRUE(isTemporary("P2"));
+}
+
 TEST_F(Sequence, APositionWhoseFileCannotBeCopiedIsNotOpened) {
     add("P1", sampleInput("TRAEGER"));
     add("P2", sampleInput("BLECH"));

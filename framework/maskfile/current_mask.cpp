@@ -98,8 +98,8 @@ MaskFormat CurrentMask::format(int number) const {
 std::vector<int> CurrentMask::integers(int number, int formatNumber, int count) const {
     const MaskFormat format = this->format(formatNumber);
     if (const int items = integerItems(format.text_, count); items < count)
-        format.refuse(FormatError("Format \"" + fromDos(trim(format.text_)) + "\": Für die " + std::to_string(count) +
-                                  " ganzen Zahlen einer Zeile hat es nur " + std::to_string(items) +
+        format.refuse(FormatError("Format \"" + fromDos(trim(format.text_)) + "\": Die Zeile braucht " +
+                                  std::to_string(count) + " ganze Zahlen, das Format hat nur " + std::to_string(items) +
                                   " Felder der Art I."));
     std::vector<int> values;
     try {

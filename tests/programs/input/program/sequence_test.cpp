@@ -330,11 +330,11 @@ TEST_F(Sequence, ADamagedInstalledFileIsNamedAndWhatWasTypedCanStillBeSaved) {
     const Case cases[] = {
         // The edges of the kind buttons of the thin-walled mask: ten integers a line.
         {"dunqsein.msk", replaced("(10I4)", "(10A4)"), "2",
-         "dunqsein.msk: Maske 900, Textzeile 13: Format \"(10A4)\": Für die 10 ganzen Zahlen einer Zeile hat es nur 0 "
-         "Felder der Art I."},
+         "dunqsein.msk: Maske 900, Textzeile 13: Format \"(10A4)\": Die Zeile braucht 10 ganze Zahlen, das "
+         "Format hat nur 0 Felder der Art I."},
         {"dunqsein.msk", replaced("(10I4)", "(5I4)"), "2",
-         "dunqsein.msk: Maske 900, Textzeile 13: Format \"(5I4)\": Für die 10 ganzen Zahlen einer Zeile hat es nur 5 "
-         "Felder der Art I."},
+         "dunqsein.msk: Maske 900, Textzeile 13: Format \"(5I4)\": Die Zeile braucht 10 ganze Zahlen, das "
+         "Format hat nur 5 Felder der Art I."},
         {"dunqsein.msk", replaced("  -4 -11   4 -11   9   1", "  -4 -11   4 -11   x   1"), "2",
          "dunqsein.msk: Maske 900, Textzeile 1: Format \"(10I4)\": \"   x\" ist keine gültige Zahl."},
         {"dunqsein.msk", cutToLines(270), "2", "dunqsein.msk: Maske 900 nicht gefunden."},

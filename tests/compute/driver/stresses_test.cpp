@@ -327,6 +327,18 @@ TEST_F(Job, TheGreatestShearLiesOnTheConcreteAndACavityHasNoStress) {
         // I = π(1 - 0.6⁴)/64; grid lines 0.1 apart. On the bore's edge, level with the centre: τ = 100·(2/3)(0.5³ -
         // 0.3³) / (I·0.4) = 382.28 across the bore and 100·(0.5² - 0.3²)/3 / I = 124.83 along the tangent.
         {"ring", solidPart(7, Concrete, {}, {1.0, 0.6}), 0.12, 0.3, true, 25, {0.3, 0}, 402.14},
+        // The same ring of prestressing steel as a duct in a block 1.4 × 1.4, its bore filled in the section values:
+        // n = 210/34, I = 1.4⁴/12 + n·π(1 - 0.6⁴)/64 = 0.584027; grid lines 1.4/12 apart. In the concrete beside the
+        // bore, 0.35 from the centre: τ(Vz) = 100·(0.343 + n·(2/3)(0.5³ - 0.3³)) / (I·0.8) = 159.78 and
+        // τ(Vy) = 100·(0.25725 + n·(2/3)(0.5² - 0.35²)^1.5) / (I·1.4) = 54.39.
+        {"duct of steel",
+         rectangle({}, 1.4, 1.4) + solidPart(7, Prestressing, {0.2, 0.2}, {1.0, 0.6}),
+         0.135,
+         0.3,
+         true,
+         45,
+         {0.35, 0},
+         168.78},
     };
     for (const Case& c : cases) {
         const StressResults s =

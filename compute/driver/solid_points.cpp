@@ -47,7 +47,7 @@ bool liesInCavity(const SolidFigures& figures, const SolidFigure& own, Point poi
     });
 }
 
-/// A point of the user's or on an outline keeps its place in a cavity, but has no material there.
+/// A point or a cut of the user's, or a point on an outline, keeps its place in a cavity, but has no material there.
 PlacedPoint placedPoint(const SolidFigures& figures, const SolidFigure& own, Point at, PointState state) {
     PlacedPoint point = pointOn(own, at, state);
     if (liesInCavity(figures, own, at))

@@ -16,15 +16,13 @@ bool isGridPoint(PointState state) {
 void addGrid(std::vector<GridSegment>& segments, const compute::StressResults& stresses,
              const std::vector<std::size_t>& run) {
     const auto& points = stresses.points;
-    std::vector<bool> onMaterial;
-    for (const std::size_t i : run)
-        onMaterial.push_back(stresses.cases.front()[i].state != PointState::Outside);
+    const auto onMaterial = [&](std::size_t k) { return stresses.cases.front()[run[k]].state != PointState::Outside; };
     std::size_t rows = 1;
     while (rows < run.size() && std::abs(points[run[rows]].at.y - points[run.front()].at.y) < realTolerance)
         ++rows;
 
     const auto join = [&](std::size_t from, std::size_t to) {
-        if (to < run.size() && onMaterial[from] && onMaterial[to])
+        if (to < run.size() && onMaterial(from) && onMaterial(to))
             segments.push_back({run[from], run[to]});
     };
     for (std::size_t k = 0; k < run.size(); ++k) {

@@ -362,7 +362,7 @@ TEST_F(Job, TheGreatestShearLiesOnTheConcreteAndACavityHasNoStress) {
         EXPECT_EQ(cavityPoints, c.gridPointsInCavity) << c.name;
         ASSERT_THAT(marked, testing::SizeIs(1)) << c.name;
         const Point at = s.points[marked[0]].at;
-        const auto [across, along] = std::minmax(std::abs(at.y), std::abs(at.z));
+        const auto [across, along] = std::minmax({std::abs(at.y), std::abs(at.z)});
         EXPECT_NEAR(along, c.greatest.y, 1e-6) << c.name;
         EXPECT_NEAR(across, c.greatest.z, 1e-6) << c.name;
         EXPECT_THAT(s.cases[0][marked[0]].tau, about(c.tau, 1e-3)) << c.name;

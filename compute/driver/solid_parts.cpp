@@ -13,6 +13,7 @@ namespace {
 constexpr int maxCorners = 8000;
 constexpr int maxParts = 250;
 constexpr double maxLength = 1e6;
+constexpr int concreteClass = 1;
 
 /// `length` as the solid library gets it.
 double singlePrecision(double length) {
@@ -52,7 +53,7 @@ std::vector<xsect::Figure> readShape(kernel::DataLineReader& lines, SolidShape s
     }
 }
 
-SolidFigure placed(xsect::Figure figure, Point reference, double partWeight, int part) {
+SolidFigure placed(xsect::Figure figure, Point reference, double partWeight, int part, bool concrete) {
     for (Point& corner : figure.corners)
         corner = {singlePrecision(reference.y + corner.y), singlePrecision(reference.z + corner.z)};
     figure.diameter = singlePrecision(figure.diameter);
@@ -60,7 +61,7 @@ SolidFigure placed(xsect::Figure figure, Point reference, double partWeight, int
     const bool isDuct = figure.weight < 0 && partWeight >= 0;
     figure.weight *= static_cast<float>(partWeight);
     const double widthWeight = isDuct ? -1 : figure.weight <= 1 ? figure.weight : 0;
-    return {std::move(figure), part, widthWeight};
+    return {std::move(figure), part, widthWeight, concrete};
 }
 
 } // namespace
@@ -81,7 +82,8 @@ SolidFigures readSolidParts(kernel::DataLineReader& lines, const MaterialWeights
         for (xsect::Figure& figure : readShape(lines, *shape, count)) {
             corners += figure.corners.size();
             require(corners <= maxCorners && part < maxParts, failure::tooManyCorners);
-            figures.push_back(placed(std::move(figure), reference, materialWeights[material - 1], part));
+            figures.push_back(
+                placed(std::move(figure), reference, materialWeights[material - 1], part, material == concreteClass));
         }
     }
     require(!figures.empty(), failure::noPart);

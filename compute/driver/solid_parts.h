@@ -15,6 +15,7 @@ using MaterialWeights = std::array<double, 4>;
 struct SolidFigure : xsect::Figure {
     int part = 0;
     double widthWeight = 0; ///< what it adds to a cut's width: steel nothing, but a duct's bore narrows the web
+    bool concrete = false;  ///< every hole and bore takes it away, where another material loses only its own bore
 };
 
 using SolidFigures = std::vector<SolidFigure>;

@@ -18,29 +18,6 @@ const SolidFigure& figureOfPart(const SolidFigures& figures, int part) {
     return *std::ranges::find(figures, part, &SolidFigure::part);
 }
 
-void addEdgePoints(PlacedPoints& points, const SolidFigure& figure, Point from, Point to, double spacing) {
-    const int steps = spacingsIn(distance(from, to), spacing) + 1;
-    for (int step = 0; step <= steps; ++step)
-        addPoint(points, pointOn(figure, from + (to - from) * step / steps, PointState::Outline));
-}
-
-void addOutlinePoints(PlacedPoints& points, const SolidFigure& figure, double spacing) {
-    const Polygon& corners = figure.corners;
-    if (corners.size() > 1) {
-        for (std::size_t i = 1; i < corners.size(); ++i)
-            addEdgePoints(points, figure, corners[i - 1], corners[i], spacing);
-        addEdgePoints(points, figure, corners.front(), corners.back(), spacing);
-    } else if (const double circumference = xsect::perimeterOf(figure); circumference <= spacing) {
-        addPoint(points, pointOn(figure, corners.front(), PointState::Outline));
-    } else {
-        const int steps = spacingsIn(circumference, spacing) + 2;
-        for (int step = 0; step <= steps; ++step) {
-            const Point spoke = direction(pi / 2 - 2 * pi * step / steps) * figure.diameter / 2;
-            addPoint(points, pointOn(figure, corners.front() + spoke, PointState::Outline));
-        }
-    }
-}
-
 bool onOutline(const Polygon& corners, Point point) {
     for (std::size_t i = 0; i < corners.size(); ++i)
         if (distanceToSegment(corners[i], corners[(i + 1) % corners.size()], point) < contactTolerance)
@@ -60,19 +37,46 @@ bool holdsWithin(const SolidFigure& figure, Point point) {
     return !onOutline(figure.corners, point) && encloses(figure.corners, point);
 }
 
-/// A user's point has the material of the part it names, unless the holes around it take all of that away: a point
-/// in a duct, or in the bore of a ring, has none, though the outline of its part holds it. A tendon in its duct keeps
-/// its steel.
-PlacedPoint userPoint(const SolidFigures& figures, const evalPoint& user) {
-    const SolidFigure& named = figureOfPart(figures, user.number);
-    PlacedPoint point = pointOn(named, user.at, PointState::User);
-    double left = named.weight;
-    for (const SolidFigure& figure : figures)
-        if (figure.weight < 0 && &figure != &named && holdsWithin(figure, user.at))
-            left += figure.weight;
-    if (left < tolerance)
+/// Whether `point` of `own` lies in a cavity, where its material is not: a hole or a ring's bore takes the concrete
+/// of every part away, but a tendon in its duct keeps its steel, and a ring has nothing in its own bore. The edge of
+/// a cavity is material. This is the one rule: the lists, the extremes and the pictures follow the points' states.
+bool liesInCavity(const SolidFigures& figures, const SolidFigure& own, Point point) {
+    return std::ranges::any_of(figures, [&](const SolidFigure& cavity) {
+        return cavity.weight < 0 && &cavity != &own && (own.concrete || cavity.part == own.part) &&
+               holdsWithin(cavity, point);
+    });
+}
+
+/// A point or a cut of the user's, or a point on an outline, keeps its place in a cavity, but has no material there.
+PlacedPoint placedPoint(const SolidFigures& figures, const SolidFigure& own, Point at, PointState state) {
+    PlacedPoint point = pointOn(own, at, state);
+    if (liesInCavity(figures, own, at))
         point.weight = 0;
     return point;
+}
+
+void addEdgePoints(PlacedPoints& points, const SolidFigures& figures, const SolidFigure& figure, Point from, Point to,
+                   double spacing) {
+    const int steps = spacingsIn(distance(from, to), spacing) + 1;
+    for (int step = 0; step <= steps; ++step)
+        addPoint(points, placedPoint(figures, figure, from + (to - from) * step / steps, PointState::Outline));
+}
+
+void addOutlinePoints(PlacedPoints& points, const SolidFigures& figures, const SolidFigure& figure, double spacing) {
+    const Polygon& corners = figure.corners;
+    if (corners.size() > 1) {
+        for (std::size_t i = 1; i < corners.size(); ++i)
+            addEdgePoints(points, figures, figure, corners[i - 1], corners[i], spacing);
+        addEdgePoints(points, figures, figure, corners.front(), corners.back(), spacing);
+    } else if (const double circumference = xsect::perimeterOf(figure); circumference <= spacing) {
+        addPoint(points, placedPoint(figures, figure, corners.front(), PointState::Outline));
+    } else {
+        const int steps = spacingsIn(circumference, spacing) + 2;
+        for (int step = 0; step <= steps; ++step) {
+            const Point spoke = direction(pi / 2 - 2 * pi * step / steps) * figure.diameter / 2;
+            addPoint(points, placedPoint(figures, figure, corners.front() + spoke, PointState::Outline));
+        }
+    }
 }
 
 /// The grid's lines between two limits. The outer ones lie just inside, so that a cut along them meets the part.
@@ -86,14 +90,16 @@ std::vector<double> gridLines(double low, double high, double spacing) {
     return lines;
 }
 
-void addGridPoints(PlacedPoints& points, const SolidFigure& figure, double spacing) {
+/// A grid point off the part's material, outside it or in a cavity, stays in the grid's order without stresses.
+void addGridPoints(PlacedPoints& points, const SolidFigures& figures, const SolidFigure& figure, double spacing) {
     const Box box = xsect::extentOf(figure);
     const std::vector<double> rows = gridLines(box.min.z, box.max.z, spacing);
     for (const double y : gridLines(box.min.y, box.max.y, spacing)) {
         for (const double z : rows) {
             const bool inside = figure.isCircle() ? distance(figure.corners.front(), {y, z}) <= figure.diameter / 2
                                                   : pointInPolygon(figure.corners, {y, z});
-            addPoint(points, pointOn(figure, {y, z}, inside ? PointState::Inner : PointState::Outside));
+            const bool onMaterial = inside && !liesInCavity(figures, figure, {y, z});
+            addPoint(points, pointOn(figure, {y, z}, onMaterial ? PointState::Inner : PointState::Outside));
         }
     }
 }
@@ -167,23 +173,24 @@ void staticMomentsAtPoints(PlacedPoints& points, const SolidFigures& figures, Po
 
 PlacedPoints solidStressPoints(const sectionJob& job, const xsectResult& ideal) {
     PlacedPoints points;
+    const SolidFigures& figures = job.solid;
     for (const evalPoint& user : job.points)
-        addPoint(points, userPoint(job.solid, user));
+        addPoint(points, placedPoint(figures, figureOfPart(figures, user.number), user.at, PointState::User));
     for (const cutLine& cut : job.cutLines) {
         if (cut.kind == cutLine::Kind::Cut) {
             PlacedPoint& point =
-                addPoint(points, pointOn(figureOfPart(job.solid, cut.number), cut.at, PointState::Cut));
+                addPoint(points, placedPoint(figures, figureOfPart(figures, cut.number), cut.at, PointState::Cut));
             point.width1 = cut.b1;
             point.width2 = cut.b2;
         }
     }
-    for (const SolidFigure& figure : job.solid)
+    for (const SolidFigure& figure : figures)
         if (figure.weight >= tolerance)
-            addOutlinePoints(points, figure, job.pointSpacing);
-    for (const SolidFigure& figure : job.solid)
+            addOutlinePoints(points, figures, figure, job.pointSpacing);
+    for (const SolidFigure& figure : figures)
         if (figure.weight >= 0)
-            addGridPoints(points, figure, job.pointSpacing);
-    staticMomentsAtPoints(points, job.solid, {ideal.ys, ideal.zs});
+            addGridPoints(points, figures, figure, job.pointSpacing);
+    staticMomentsAtPoints(points, figures, {ideal.ys, ideal.zs});
     return points;
 }
 

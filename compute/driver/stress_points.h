@@ -19,7 +19,8 @@ using PlacedPoints = std::vector<PlacedPoint>;
 /// those in a hole `Outside`. Throws `CalcError` when they are too many.
 PlacedPoints thinStressPoints(const sectionJob& job, const kernel::SectionResult& section);
 
-/// The user's points and cuts, then points along every outline, then a grid over every part. Throws `CalcError` when
+/// The user's points and cuts, then points along every outline, then a grid over every part, those outside the part or
+/// in a cavity `Outside`. A point of the user's or on an outline in a cavity has no weight. Throws `CalcError` when
 /// they are too many.
 PlacedPoints solidStressPoints(const sectionJob& job, const xsectResult& ideal);
 

@@ -32,7 +32,7 @@ enum class PointState : std::int32_t {
     User = 3,          ///< the user's stress point; has no shear stress
     GreatestShear = 4, ///< where a cut line asks for it
     ExtremeNormal = 5, ///< the greatest stress, or the greatest compression
-    Outside = 6,       ///< a grid point outside its part, or a plate's point in a hole; has no stresses
+    Outside = 6,       ///< a grid point outside its part or in a cavity, or a plate's point in a hole; has no stresses
     GreatestNormalAndShear = 7,
 };
 

@@ -2,8 +2,6 @@
 #include "programs/results/pictures/point_grid.h"
 
 #include "base/small_numbers.h"
-#include "section/geometry/plane.h"
-#include "section/solid/part_outline.h"
 
 namespace vx {
 namespace {
@@ -14,39 +12,17 @@ bool isGridPoint(PointState state) {
     return state == PointState::Inner || state == PointState::GreatestShear || state == PointState::Outside;
 }
 
-/// The holes and ducts that take material away from part `index`.
-std::vector<Outline> voidsOf(const SolidSection& section, int index) {
-    const SolidPart& own = section.parts.at(index);
-    std::vector<Outline> voids;
-    for (const SolidPart& part : section.parts) {
-        if (own.material != Material::Concrete && &part != &own)
-            continue;
-        if (part.shape == SolidShape::Ring)
-            voids.push_back(Typ_koor_outline(part, RingCircle::Inner));
-        else if (part.material == Material::Hole)
-            voids.push_back(Typ_koor_outline(part));
-    }
-    return voids;
-}
-
 /// One part's grid: the stress points `run`, column by column.
 void addGrid(std::vector<GridSegment>& segments, const compute::StressResults& stresses,
-             const std::vector<std::size_t>& run, const std::vector<Outline>& voids, Point centroid) {
+             const std::vector<std::size_t>& run) {
     const auto& points = stresses.points;
-    std::vector<bool> onMaterial;
-    for (const std::size_t i : run) {
-        const auto holdsPoint = [&](const Outline& outline) {
-            return Lkpoin_pointInPolygon(outline, points[i].at + centroid) == PointPosition::Inside;
-        };
-        onMaterial.push_back(stresses.cases.front()[i].state != PointState::Outside &&
-                             std::ranges::none_of(voids, holdsPoint));
-    }
+    const auto onMaterial = [&](std::size_t k) { return stresses.cases.front()[run[k]].state != PointState::Outside; };
     std::size_t rows = 1;
     while (rows < run.size() && std::abs(points[run[rows]].at.y - points[run.front()].at.y) < realTolerance)
         ++rows;
 
     const auto join = [&](std::size_t from, std::size_t to) {
-        if (to < run.size() && onMaterial[from] && onMaterial[to])
+        if (to < run.size() && onMaterial(from) && onMaterial(to))
             segments.push_back({run[from], run[to]});
     };
     for (std::size_t k = 0; k < run.size(); ++k) {
@@ -58,15 +34,14 @@ void addGrid(std::vector<GridSegment>& segments, const compute::StressResults& s
 
 } // namespace
 
-std::vector<GridSegment> gridSegments(const compute::StressResults& stresses, const SolidSection& section,
-                                      Point centroid) {
+std::vector<GridSegment> gridSegments(const compute::StressResults& stresses) {
     const auto& points = stresses.points;
     std::vector<GridSegment> segments;
     // A part's grid points follow each other; other points between them are not on the grid.
     std::vector<std::size_t> run;
     const auto addRun = [&] {
         if (!run.empty())
-            addGrid(segments, stresses, run, voidsOf(section, points[run.front()].part), centroid);
+            addGrid(segments, stresses, run);
         run.clear();
     };
     for (std::size_t i = 0; i < points.size(); ++i) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "compute/results/results_file.h"
-#include "section/solid/solid_section.h"
 
 namespace vx {
 
@@ -12,9 +11,8 @@ struct GridSegment {
     std::size_t to = 0;
 };
 
-/// The segments whose two ends lie on material: inside their part, and in no hole or duct. `stresses` hold a load case,
-/// and their points are measured from `centroid`.
-std::vector<GridSegment> gridSegments(const compute::StressResults& stresses, const SolidSection& section,
-                                      Point centroid);
+/// The segments whose two ends lie on material, as the computation found: inside their part, and in no cavity. The
+/// states of the first load case tell.
+std::vector<GridSegment> gridSegments(const compute::StressResults& stresses);
 
 } // namespace vx

@@ -151,7 +151,7 @@ void Sxva_diz(const PictureOutput& output, const SectionInput& input, const comp
     if (!hasStresses(results))
         return;
     const SectionOverlay overlay = overlayOf(input, results);
-    const std::vector<GridSegment> grid = gridSegments(*results.stresses, input.solid, overlay.centroid);
+    const std::vector<GridSegment> grid = gridSegments(*results.stresses);
     if (grid.empty())
         return;
     const CurrentMask mask = loadMask(listMaskFile, momentsMask);
@@ -188,7 +188,7 @@ void Sxva_isz(const PictureOutput& output, const SectionInput& input, const comp
     const StressTexts texts(output, StressText::ShearDetail);
     const SectionOverlay overlay = overlayOf(input, results);
     const StressDiagrams diagrams(overlay, *results.stresses);
-    const std::vector<GridSegment> grid = gridSegments(*results.stresses, input.solid, overlay.centroid);
+    const std::vector<GridSegment> grid = gridSegments(*results.stresses);
     resultPicture picture = diagrams.emptyPicture();
     for (int number = 1; const CaseStresses& stresses : results.stresses->cases) {
         for (const auto& [heading, left, right] : pictures) {

@@ -349,6 +349,101 @@ TEST_F(Job, AUserPointInAHoleGetsNoStressThoughTheConcreteAroundItHoldsIt) {
     EXPECT_EQ(s.cases[0][1].sigma, 0);
 }
 
+TEST_F(Job, TheGreatestShearLiesOnTheConcreteAndACavityHasNoStress) {
+    // N = Vy = Vz = 100 kN. τ = hypot(Vy·Sz/(Iz·bz), Vz·Sy/(Iy·by)) at a grid point, whose cuts along y and z run from
+    // edge to edge; b is the concrete's width there. The greatest lies beside the cavity, where a cut crosses it.
+    struct Case {
+        const char* name;
+        std::string parts;
+        double spacing;
+        double cavity; ///< half its width
+        bool round;
+        int gridPointsInCavity;
+        Point greatest; ///< from the centroid, as far as the section's symmetry tells
+        double tau;
+    };
+    const Case cases[] = {
+        // Iy = 0.05 - 0.2⁴/12, Iz = 0.018 - 0.2⁴/12. Grid lines 0.075 apart along y, 1/12 along z. At y = 0.15 beside
+        // the duct: τ(Vy) = 100·(0.3² - 0.15²)/2 / (Iz·1.0) = 188.90, τ(Vz) = 100·(0.075 - 0.001) / (Iy·0.4) = 370.99.
+        {"duct",
+         rectangle({}, 0.6, 1.0) + rectangle({0.2, 0.4}, 0.2, 0.2, Hole),
+         0.095,
+         0.1,
+         false,
+         9,
+         {0.15, 0},
+         416.31},
+        // I = π(1 - 0.6⁴)/64; grid lines 0.1 apart. On the bore's edge, level with the centre: τ = 100·(2/3)(0.5³ -
+        // 0.3³) / (I·0.4) = 382.28 across the bore and 100·(0.5² - 0.3²)/3 / I = 124.83 along the tangent.
+        {"ring", solidPart(7, Concrete, {}, {1.0, 0.6}), 0.12, 0.3, true, 25, {0.3, 0}, 402.14},
+        // The same ring of prestressing steel as a duct in a block 1.4 × 1.4, its bore filled in the section values:
+        // n = 210/34, I = 1.4⁴/12 + n·π(1 - 0.6⁴)/64 = 0.584027; grid lines 1.4/12 apart. In the concrete beside the
+        // bore, 0.35 from the centre: τ(Vz) = 100·(0.343 + n·(2/3)(0.5³ - 0.3³)) / (I·0.8) = 159.78 and
+        // τ(Vy) = 100·(0.25725 + n·(2/3)(0.5² - 0.35²)^1.5) / (I·1.4) = 54.39.
+        {"duct of steel",
+         rectangle({}, 1.4, 1.4) + solidPart(7, Prestressing, {0.2, 0.2}, {1.0, 0.6}),
+         0.135,
+         0.3,
+         true,
+         45,
+         {0.35, 0},
+         168.78},
+    };
+    for (const Case& c : cases) {
+        const StressResults s =
+            stressesOf(solidJob(c.parts, {{c.spacing, {"100 100 100 0 0 0 0 0"}, {}, {"1 1 0 0 0 0"}}}));
+        const auto inCavity = [&](Point at) {
+            return c.round ? std::hypot(at.y, at.z) < c.cavity - 1e-4
+                           : std::max(std::abs(at.y), std::abs(at.z)) < c.cavity - 1e-4;
+        };
+        int cavityPoints = 0;
+        std::vector<std::size_t> marked;
+        for (std::size_t i = 0; i < s.points.size(); ++i) {
+            const PointStresses& at = s.cases[0][i];
+            if (at.state == PointState::GreatestShear)
+                marked.push_back(i);
+            if (!inCavity(s.points[i].at))
+                continue;
+            ++cavityPoints;
+            EXPECT_EQ(at.state, PointState::Outside) << c.name;
+            EXPECT_EQ(std::tie(at.sigma, at.tau, at.sigmaV), std::tuple(0.0, 0.0, 0.0)) << c.name;
+        }
+        EXPECT_EQ(cavityPoints, c.gridPointsInCavity) << c.name;
+        ASSERT_THAT(marked, testing::SizeIs(1)) << c.name;
+        const Point at = s.points[marked[0]].at;
+        const auto [across, along] = std::minmax({std::abs(at.y), std::abs(at.z)});
+        EXPECT_NEAR(along, c.greatest.y, 1e-6) << c.name;
+        EXPECT_NEAR(across, c.greatest.z, 1e-6) << c.name;
+        EXPECT_THAT(s.cases[0][marked[0]].tau, about(c.tau, 1e-3)) << c.name;
+    }
+}
+
+TEST_F(Job, APointOrACutInACavityHasNoStressButATendonInItsDuctKeepsItsSteel) {
+    // A beam with a duct that holds a tendon, and a sheath of prestressing steel that holds a bar.
+    const std::string parts = rectangle({}, 0.6, 1.0) + rectangle({0.2, 0.4}, 0.2, 0.2, Hole) +
+                              solidPart(6, Prestressing, {0.25, 0.45}, {0.1}) +
+                              solidPart(7, Prestressing, {0.2, 0.75}, {0.2, 0.16}) +
+                              solidPart(6, Reinforcement, {0.26, 0.81}, {0.08});
+    const StressResults s = stressesOf(solidJob(
+        parts, {{0.1,
+                 {"100 100 100 0 0 0 0 0"},
+                 {"1 0.1 0.1", "3 0.3 0.5", "1 0.3 0.5", "1 0.22 0.42", "5 0.3 0.85", "1 0.3 0.83", "4 0.3 0.85"},
+                 {"1 0 0.22 0.58 0 0", "1 0 0.1 0.1 0 0"}}}));
+    const std::vector<PointStresses>& at = s.cases[0];
+    const double concrete = at[0].sigma;
+    EXPECT_GT(concrete, 0);
+    const double steel = concrete * steelModulus / concreteModulus;
+    const double expected[] = {concrete, steel, 0, 0, steel, 0, 0};
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_THAT(at[i].sigma, about(expected[i])) << "point " << i + 1;
+
+    const PointStresses& cut = at[std::size(expected)];
+    EXPECT_EQ(cut.state, PointState::Cut);
+    for (const double value : {cut.sigma, cut.tauVy, cut.tauVz, cut.tau, cut.kindValue1, cut.kindValue2, cut.sigmaV})
+        EXPECT_EQ(value, 0) << "a cut in the duct";
+    EXPECT_GT(at[std::size(expected) + 1].tau, 0) << "a cut in the concrete";
+}
+
 TEST_F(Job, EachLoadCaseMarksItsOwnExtremes) {
     const StressResults s = stressesOf(
         solidJob(rectangle({}, 0.3, 0.5), {{1, {"10 0 100 10 0 0 0 0", "10 0 0 0 0 0 0 0"}, {}, {"1 1 0 0 0 0"}}}));

@@ -302,5 +302,41 @@ TEST_F(ResultLists, ANotchedPlatesGreatestStressAndModuliAreThoseOfItsSteel) {
     }
 }
 
+TEST_F(ResultLists, TheGreatestShearOfASolidPartLiesBesideItsCavity) {
+    // Vy = Vz = 1000 kN, a cut in the cavity 5 cm up and left of its centre, and a search over the concrete. The places
+    // and values by hand, as in the computation's own test: τ(Vy), τ(Vz) and τ.
+    struct Case {
+        const char* name;
+        std::vector<SolidPart> parts;
+        float spacing;
+        StoredPoint inCavity;
+        std::regex greatest;
+    };
+    const SolidPart duct = rectanglePart({0.2F, 0.4F}, 0.2F, 0.2F, Material::Hole);
+    const SolidPart ring{.shape = SolidShape::Ring, .insertion = {0.5F, 0.5F}, .dimensions = {1, 0.6F}};
+    const Case cases[] = {
+        {"duct",
+         {rectanglePart({}, 0.6F, 1), duct},
+         0.095F,
+         {0.25F, 0.45F},
+         std::regex(R"(\n2 1\* -?15\.00 0\.00 -?1\.89 -?3\.71 .*\n1 \D*4\.16 )")},
+        {"ring",
+         {ring},
+         0.12F,
+         {0.45F, 0.45F},
+         std::regex(R"(\n2 1\* (-?30\.00 0\.00 -?1\.25 -?3\.82|0\.00 -?30\.00 -?3\.82 -?1\.25) .*\n1 \D*4\.02 )")},
+    };
+    for (const Case& c : cases) {
+        const SectionInput input = loaded(solidInput(c.parts),
+                                          {.loadCases = {{.shearY = 1000, .shearZ = 1000}},
+                                           .cutLines = {{.at = c.inCavity}, {.kind = CutKind::Search}}},
+                                          c.spacing);
+        const std::string shear = stressList(Sxva_sch_list, withEveryRow(input));
+        EXPECT_TRUE(std::regex_search(shear, c.greatest)) << c.name << shear;
+        EXPECT_THAT(shear, HasSubstr("\n1 1 -5.00 -5.00 0.00 0.00 0.00 < 2.675 0.000\n1 0.00 0.00| 0.00|< "))
+            << c.name << ": the cut in the cavity";
+    }
+}
+
 } // namespace
 } // namespace vx::test

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace vx {
 namespace {
 
@@ -521,6 +523,56 @@ TEST_F(ResultPictures, AHoleIsFreeOfTheGrid) {
     for (const PlotLine& line : copy.linesOf(gridStroke)) {
         const PlotPoint end = (line.to - copy.centroid) * (1 / perMetre);
         EXPECT_TRUE(std::abs(end.x) > 0.08 || std::abs(end.y) > 0.13);
+    }
+}
+
+TEST_F(ResultPictures, TheGridsLeaveADuctAndARingsBoreBlankAsTheComputationFoundThem) {
+    const SolidPart ring{.shape = SolidShape::Ring, .insertion = {0.5F, 0.5F}, .dimensions = {1, 0.6F}};
+    struct Case {
+        const char* name;
+        std::vector<SolidPart> parts;
+        std::string text;
+        std::function<bool(Point)> inCavity; ///< in input coordinates
+    };
+    const Case cases[] = {
+        {"duct off the centre",
+         {test::rectanglePart({}, 0.6F, 1), test::rectanglePart({0.1F, 0.2F}, 0.2F, 0.2F, Material::Hole)},
+         test::rectangle({}, 0.6, 1) + test::rectangle({0.1, 0.2}, 0.2, 0.2, test::Material::Hole),
+         [](Point at) { return at.y > 0.1 + 1e-3 && at.y < 0.3 - 1e-3 && at.z > 0.2 + 1e-3 && at.z < 0.4 - 1e-3; }},
+        {"ring",
+         {ring},
+         test::solidPart(7, test::Material::Concrete, {}, {1, 0.6}),
+         [](Point at) {
+             return distance(at, {0.5, 0.5}) < 0.3 - 1e-3;
+         }},
+    };
+    for (const Case& c : cases) {
+        input.solid.parts = c.parts;
+        results = test::runJob(
+            test::solidJob(c.text, test::StressBlock{.spacing = 0.07, .cases = {"0 100 100 0 0 0 0 0"}, .cuts = {}}));
+        ASSERT_FALSE(results.failed()) << c.name;
+        const auto linesIntoTheCavity = [&] {
+            int count = 0;
+            const Picture components = draw(Sxva_isz).at(0);
+            for (const Copy& copy : components.copies) {
+                const double perMetre = copy.extent(outlineStroke).height() / 1.0;
+                const auto inInput = [&](PlotPoint end) {
+                    const PlotPoint run = (end - copy.centroid) * (1 / perMetre);
+                    return Point{results.solid->ideal.ys + run.x, results.solid->ideal.zs - run.y};
+                };
+                EXPECT_THAT(copy.linesOf(gridStroke), testing::SizeIs(testing::Gt(100))) << c.name;
+                for (const PlotLine& line : copy.linesOf(gridStroke))
+                    count += c.inCavity(inInput(line.from)) || c.inCavity(inInput(line.to));
+            }
+            return count;
+        };
+        EXPECT_EQ(linesIntoTheCavity(), 0) << c.name;
+
+        // A results file of an earlier computation kept its points in the cavity on the grid, and shows them so.
+        for (compute::PointStresses& point : results.stresses->cases.front())
+            if (point.state == compute::PointState::Outside)
+                point.state = compute::PointState::Inner;
+        EXPECT_GT(linesIntoTheCavity(), 0) << c.name;
     }
 }
 

@@ -152,4 +152,8 @@ SectionResult toSectionResult(const thinSectionResult& record) {
     return {record.values, {record.plates, record.plates + record.nPlates}};
 }
 
+Part toPart(const thinSectionPart& record) {
+    return {record.values, {record.cutouts, record.cutouts + record.nCutouts}};
+}
+
 } // namespace vx::kernel

@@ -39,5 +39,6 @@ void sectionValues(const SectionInput& input, SectionResult& result);
 
 /// A copy of the C record as a value.
 SectionResult toSectionResult(const thinSectionResult& record);
+Part toPart(const thinSectionPart& record);
 
 } // namespace vx::kernel

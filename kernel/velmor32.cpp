@@ -73,7 +73,7 @@ void handOut(const SectionInput& section, thinSectionInput& record) {
 SectionInput toSectionInput(const thinSectionInput& record) {
     SectionInput section{record.nStrips, record.flags, {}};
     for (const thinSectionPart& part : std::span(record.parts, record.nParts))
-        section.parts.push_back({part.values, {part.cutouts, part.cutouts + part.nCutouts}});
+        section.parts.push_back(toPart(part));
     return section;
 }
 

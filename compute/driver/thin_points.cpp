@@ -41,7 +41,7 @@ bool liesWithinOutline(const thinPartValues& v, Point point) {
 /// Whether `point` (in input coordinates) lies in one of the part's holes. A hole's end is steel where the part goes on
 /// beyond it, and no steel where the hole reaches the part's free end.
 bool liesInCutout(const thinSectionPart& part, Point point) {
-    return kernel::liesInCutout({part.values, {part.cutouts, part.cutouts + part.nCutouts}}, point);
+    return kernel::liesInCutout(kernel::toPart(part), point);
 }
 
 /// Whether `point` (in input coordinates) lies on the steel of a part, as its drawing shows it: a hole takes the steel
@@ -63,8 +63,7 @@ bool liesInHole(const thinSectionInput& input, Point point) {
 std::vector<kernel::CutoutEnd> holeEndsOnSteel(const thinSectionInput& input) {
     std::vector<kernel::CutoutEnd> ends;
     for (const thinSectionPart& part : std::span(input.parts, input.nParts))
-        std::ranges::copy_if(kernel::cutoutEnds({part.values, {part.cutouts, part.cutouts + part.nCutouts}}),
-                             std::back_inserter(ends),
+        std::ranges::copy_if(kernel::cutoutEnds(kernel::toPart(part)), std::back_inserter(ends),
                              [&input](const kernel::CutoutEnd& end) { return liesOnMaterial(input, end.at); });
     return ends;
 }
